@@ -1,0 +1,24 @@
+# The Debian packages that each job needs. Sourced by the other scripts.
+
+BUILD_PACKAGES=(g++ cmake ninja-build python3 zlib1g-dev libssl-dev libfreetype-dev libjpeg-dev nlohmann-json3-dev
+    libcli11-dev googletest libbenchmark-dev)
+FONT_PACKAGES=(fonts-dejavu-core fonts-liberation2)
+TEST_PACKAGES=(qpdf poppler-utils poppler-data mupdf-tools opentype-sanitizer)
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev)
+WINE_PACKAGES=(wine wine64)
+LINT_PACKAGES=(clang clang-format clang-tidy)
+
+# Installs those of the named packages that are missing.
+install_packages() {
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing ${missing[*]}" >&2
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get -qq update >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get -qq -o DPkg::Lock::Timeout=300 install --no-install-recommends "${missing[@]}" >&2
+}

@@ -1,0 +1,26 @@
+# A private Wine prefix for the Windows build. Sourced by the other scripts, from the project's root.
+
+export WINEPREFIX=$PWD/build/wine
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
+export LC_ALL=C.UTF-8
+
+stop_wine() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+}
+
+# Leaves Wine running until stop_wine, which makes a program start in 0.05 s in place of 1.6 s.
+start_wine() {
+    if [[ ! -e $WINEPREFIX/.ready ]]; then
+        mkdir -p "$WINEPREFIX"
+        wineboot -i >/dev/null 2>&1
+        # With the null driver, windows work without a display.
+        wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+        touch "$WINEPREFIX/.ready"
+    fi
+    stop_wine
+    wineserver -p >/dev/null 2>&1
+    # Wine's services start here, so that they do not inherit, and hold open, the output pipe of a test.
+    wineboot >/dev/null 2>&1
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "base/Bytes.h"
+#include "host/PdlHost.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The host's buffer-and-size calls, as functions that return values.
+
+namespace dodezo {
+
+class JobRecords;
+
+// Empty for a value that is missing.
+Bytes ReadUserValue(CApiSettings& settings, const char* pszName);
+Bytes ReadSharedValue(CApiSettings& settings, const char* pszName);
+Bytes ReadHostValue(CApiSettings& settings, const char16_t* pszName);
+
+// A record from stored bytes: what is missing reads as zeros, and what is too much is ignored.
+template <class Record>
+Record StoredRecord(ByteView data)
+{
+    auto record = Record();
+    std::copy_n(data.begin(), std::min(data.size(), sizeof record), reinterpret_cast<uint8_t*>(&record));
+    return record;
+}
+
+std::u16string LoadHostString(CApiSettings& settings, uint32_t nId, uint32_t nMostUnits);
+
+// The fixed language of the settings, else the host's.
+uint32_t UILanguage(CApiSettings& settings);
+
+// The names in the spooler's record of the printer; nothing when the host has no such record.
+struct PrinterNames {
+    std::u16string server;
+    std::u16string printer;
+    std::u16string port;
+};
+std::optional<PrinterNames> GetPrinterNames(CApiSettings& settings);
+
+// The driver's key below HKEY_CURRENT_USER, and below that the key of one printer.
+inline constexpr char16_t UserKey[] = u"SOFTWARE\\Varanda Lume";
+std::u16string PrinterKeyPath(CApiSettings& settings, std::u16string_view printerName);
+
+// A value of HKEY_LOCAL_MACHINE, read through the host; nothing when it is missing or longer than allowed.
+std::optional<Bytes> ReadMachineValue(CApiPDLHost& host, const char* pszKey, const char* pszName, uint32_t nMostBytes);
+
+// A switch of the installed model; one that is not stored counts as on.
+inline constexpr char ModelSwitchKey[] = "SOFTWARE\\Varanda Lume\\Shared Files";
+bool IsModelSwitchOn(CApiPDLHost& host, const char* pszName);
+
+// Whether the device takes commands in Dictaline, its own command language.
+bool TakesDictaline(const JobRecords& job);
+
+// The host's plug-ins, of which some may be null. A lone entry does not count.
+std::span<const PluginEntry> Plugins(CApiPDLHost& host);
+CApiPlugin* FindPlugin(CApiPDLHost& host, PluginCapability capability);
+
+} // namespace dodezo

@@ -1,0 +1,39 @@
+include(GoogleTest)
+
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+
+# Test code gains nothing from the optimiser, and compiles several times faster without it.
+add_compile_options(-O0 $<$<PLATFORM_ID:Windows>:-Wa,-mbig-obj>)
+
+# GoogleTest is built from source, so that every preset gets it with its own compiler and options.
+set(GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH "The GoogleTest sources")
+set(INSTALL_GTEST OFF)
+add_subdirectory(${GOOGLETEST_SOURCE_DIR} googletest EXCLUDE_FROM_ALL SYSTEM)
+
+dodezo_sources(sources support)
+add_library(test_support STATIC ${sources})
+target_include_directories(test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(test_support PUBLIC printhost_core GTest::gmock)
+
+# dodezo_add_tests(<layer> [<dependency>...])
+#
+# The program <layer>_tests, from the folder that mirrors the layer.
+function(dodezo_add_tests layer)
+    dodezo_sources(sources ${layer})
+    add_executable(${layer}_tests ${sources})
+    target_link_libraries(${layer}_tests PRIVATE dodezo::${layer} test_support GTest::gmock_main ${ARGN})
+    gtest_discover_tests(${layer}_tests TEST_PREFIX ${layer}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         NO_PRETTY_VALUES)
+endfunction()
+
+# dodezo_add_test_library(<target> <file name> <source>...)
+#
+# A stand-in for a library that the module loads at run time, from sources in libraries/. It lies beside the test
+# programs, has the same file name on both systems, and exports its extern "C" functions.
+function(dodezo_add_test_library target file_name)
+    add_library(${target} MODULE ${ARGN})
+    target_link_libraries(${target} PRIVATE dodezo::host)
+    set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${file_name} SUFFIX ""
+                          CXX_VISIBILITY_PRESET default)
+endfunction()

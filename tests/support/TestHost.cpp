@@ -1,0 +1,168 @@
+#include "support/TestHost.h"
+
+#include "base/Format.h"
+
+#include <algorithm>
+
+namespace dodezo::test {
+namespace {
+
+template <class Map, class Key>
+auto* Find(Map& map, const Key& key)
+{
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : &found->second;
+}
+
+template <class Char>
+Bytes Terminated(std::basic_string_view<Char> text)
+{
+    Bytes value((text.size() + 1) * sizeof(Char));
+    std::copy_n(reinterpret_cast<const uint8_t*>(text.data()), text.size() * sizeof(Char), value.begin());
+    return value;
+}
+
+} // namespace
+
+Bytes TextValue(std::string_view text)
+{
+    return Terminated(text);
+}
+
+Bytes WideValue(std::u16string_view text)
+{
+    return Terminated(text);
+}
+
+Bytes NumberValue(uint32_t value)
+{
+    const ByteView bytes = BytesOf(value);
+    return {bytes.begin(), bytes.end()};
+}
+
+void* TestSettings::GetPrivateItem(PrivateItem kind, uint32_t nIndex)
+{
+    return kind == PrivateItem::SecurityWatermark ? OrNull(watermark) : Settings::GetPrivateItem(kind, nIndex);
+}
+
+const void* TestSettings::GetModelItem(ModelItem kind, uint32_t nIndex)
+{
+    const auto* pRecords = Find(codeRecords, kind);
+    return pRecords && nIndex < pRecords->size() ? &(*pRecords)[nIndex] : Settings::GetModelItem(kind, nIndex);
+}
+
+bool TestSettings::GetFeatureSet(const char* pszName, FeatureSet* pRecord)
+{
+    const std::string* pName = Find(featureSets, pszName);
+    if (pName)
+        pRecord->szName.Assign(*pName);
+    return pName != nullptr;
+}
+
+const char* TestSettings::GetJobIdString(const char* pszName)
+{
+    const std::string* pId = Find(jobIds, pszName);
+    return pId ? pId->c_str() : nullptr;
+}
+
+uint32_t TestSettings::LoadHostString(uint32_t nId, char16_t* pBuffer, uint32_t nUnits, uint32_t)
+{
+    printhost::CopyInto(pBuffer, nUnits, hostStrings[nId]);
+    return static_cast<uint32_t>(std::u16string_view(pBuffer).size());
+}
+
+uint32_t TestSettings::MapInputSlot(uint32_t nSource)
+{
+    const uint32_t* pSlot = Find(inputSlots, nSource);
+    return pSlot ? *pSlot : nSource;
+}
+
+bool TestSettings::LookUpMediaCode(uint32_t dwKind, uint32_t, uint32_t nCode, uint32_t* pResult, uint32_t)
+{
+    const uint32_t* pCode = Find(mediaCodes, std::pair(dwKind, nCode));
+    if (pCode)
+        *pResult = *pCode;
+    return pCode != nullptr;
+}
+
+bool TestSettings::ReadUserValue(const char* pszName, void* pBuffer, uint32_t* pSize)
+{
+    return printhost::HandOutValue(userValues, pszName, pBuffer, pSize);
+}
+
+bool TestSettings::ReadHostValue(const char16_t* pszName, void* pBuffer, uint32_t* pSize, uint32_t)
+{
+    return printhost::HandOutValue(hostValues, Narrow(pszName), pBuffer, pSize);
+}
+
+bool TestSettings::WriteSharedValue(const char* pszName, const void* pData, uint32_t dwSize, uint32_t dwType)
+{
+    return bSharedValuesWritable && Settings::WriteSharedValue(pszName, pData, dwSize, dwType);
+}
+
+const char16_t* TestSettings::GetPrinterNameAltW()
+{
+    return (secondPrinterName ? *secondPrinterName : printerName).c_str();
+}
+
+void TestSettings::GetPageMetricsA(PageMetrics* pSize, uint32_t nOrientation, uint32_t)
+{
+    GetPageMetricsB(pSize, nOrientation);
+    *pSize = {pSize->x - 2 * margin.x, pSize->y - 2 * margin.y};
+}
+
+uint32_t TestRenderer::EncodeJpeg(const uint8_t* pPixels, uint32_t dwSize, uint8_t* pOut)
+{
+    const Bytes jpeg = jpegEncoder ? jpegEncoder({pPixels, dwSize}) : Bytes();
+    std::copy(jpeg.begin(), jpeg.end(), pOut);
+    return static_cast<uint32_t>(jpeg.size());
+}
+
+bool TestPlugin::HasCapability(PluginCapability capability)
+{
+    return std::find(capabilities.begin(), capabilities.end(), capability) != capabilities.end();
+}
+
+uint32_t TestPlugin::Invoke(uint32_t dwOperation, CApiPDL*, CApiPDLHost*, uint32_t a, void*, void*, float, uint32_t d,
+                            void*)
+{
+    calls.push_back(Format("Invoke(%u, %u, %u)", dwOperation, a, d));
+    return 0;
+}
+
+bool TestPlugin::Invoke(CApiPDLHost*)
+{
+    calls.emplace_back("Invoke()");
+    return bAnswer;
+}
+
+void TestPlugin::ApplyOptions1(uint8_t bPdlSelector, MainPrivateData*, uint32_t a, uint32_t b)
+{
+    calls.push_back(Format("ApplyOptions1(%u, %u, %x)", bPdlSelector, a, b));
+}
+
+void TestPlugin::ApplyOptions10(uint8_t bPdlSelector, MainPrivateData*, uint32_t a, uint32_t b)
+{
+    calls.push_back(Format("ApplyOptions10(%u, %u, %x)", bPdlSelector, a, b));
+}
+
+uint32_t TestHost::WriteJobData(const void* pData, uint32_t dwSize)
+{
+    const size_t nTaken = std::min<size_t>(dwSize, nStreamLimit - std::min(nStreamLimit, stream.size()));
+    stream.append(static_cast<const char*>(pData), nTaken);
+    return static_cast<uint32_t>(nTaken);
+}
+
+const PluginList* TestHost::GetPluginList()
+{
+    m_pluginList = {plugins.data(), static_cast<int32_t>(plugins.size())};
+    return &m_pluginList;
+}
+
+CApiGlyphOutline* TestHost::GetGlyphOutline(uint32_t, char16_t code)
+{
+    CApiGlyphOutline** ppOutline = Find(glyphOutlines, code);
+    return ppOutline ? *ppOutline : nullptr;
+}
+
+} // namespace dodezo::test

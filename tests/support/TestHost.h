@@ -1,0 +1,186 @@
+#pragma once
+
+#include "host/EnvironmentReport.h"
+#include "printhost/core/Host.h"
+#include "printhost/core/Settings.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace dodezo::test {
+
+using printhost::Bitmap;
+using printhost::Brush;
+using printhost::Clip;
+using printhost::Hatch;
+using printhost::Path;
+using printhost::Pen;
+using printhost::Picture;
+using printhost::ValueStore;
+
+// Stored values, as the registry and the host hold them.
+Bytes TextValue(std::string_view text);
+Bytes WideValue(std::u16string_view text);
+Bytes NumberValue(uint32_t value);
+
+// printhost's settings, with every answer open to the test.
+class TestSettings : public printhost::Settings {
+public:
+    bool bHasModule = true;
+    bool bHasMain = true;
+    bool bHasModel = true;
+    bool bHasDevMode = true;
+    bool bHasModuleManager = true;
+
+    std::optional<FinisherInfo> finisher;
+    std::optional<OptionTable> optionTable;
+    std::optional<EnvironmentReport> environmentReport;
+    std::optional<WatermarkSettings> watermark;
+    std::map<ModelItem, std::vector<CodeRecord>> codeRecords;
+    std::map<std::string, std::string> featureSets;
+    std::map<std::string, std::string> jobIds;
+    std::map<uint32_t, std::u16string> hostStrings;
+    std::map<uint32_t, uint32_t> inputSlots;
+    std::map<std::pair<uint32_t, uint32_t>, uint32_t> mediaCodes; // by kind and code
+    ValueStore userValues;
+    ValueStore hostValues;
+
+    std::optional<std::u16string> secondPrinterName;
+    std::optional<bool> dictalineSetting;
+    PageMetrics margin = {0, 0};
+    uint32_t dwEnvironmentCode = 0;
+    bool bSharedValueStore = false;
+    bool bSharedValuesWritable = true;
+    bool bUserValueStoreDisabled = false;
+    bool bExcelDocument = false;
+    bool bCustomBoxPerUser = false;
+    bool bFlag206 = false;
+    bool bFlag242 = false;
+
+    int nDevModesApplied = 0;
+    int nCachedInfoReleases = 0;
+
+    ModulePrivateData* GetModulePrivateData() override { return bHasModule ? &module : nullptr; }
+    MainPrivateData* GetMainPrivateData() override { return bHasMain ? &main : nullptr; }
+    const MdBase* GetModelData() override { return bHasModel ? &model : nullptr; }
+    DevMode* GetDevMode() override { return bHasDevMode ? &devMode : nullptr; }
+    CApiModuleManager* GetModuleManager() override { return bHasModuleManager ? &moduleTable : nullptr; }
+    const FinisherInfo* GetFinisherInfo() override { return OrNull(finisher); }
+    const OptionTable* GetOptionTable() override { return OrNull(optionTable); }
+    const EnvironmentReport* GetEnvironmentReport() override { return OrNull(environmentReport); }
+    void* GetPrivateItem(PrivateItem kind, uint32_t nIndex) override;
+    const void* GetModelItem(ModelItem kind, uint32_t nIndex) override;
+    bool GetFeatureSet(const char* pszName, FeatureSet* pRecord) override;
+    const char* GetJobIdString(const char* pszName) override;
+    uint32_t LoadHostString(uint32_t nId, char16_t* pBuffer, uint32_t nUnits, uint32_t dwFlags) override;
+    uint32_t MapInputSlot(uint32_t nSource) override;
+    bool LookUpMediaCode(uint32_t dwKind, uint32_t, uint32_t nCode, uint32_t* pResult, uint32_t) override;
+    bool ReadUserValue(const char* pszName, void* pBuffer, uint32_t* pSize) override;
+    bool DeleteUserValue(const char* pszName) override { return userValues.erase(pszName) > 0; }
+    bool ReadHostValue(const char16_t* pszName, void* pBuffer, uint32_t* pSize, uint32_t) override;
+    bool WriteSharedValue(const char* pszName, const void* pData, uint32_t dwSize, uint32_t dwType) override;
+    const char16_t* GetPrinterNameAltW() override;
+    void GetPageMetricsA(PageMetrics* pSize, uint32_t nOrientation, uint32_t) override;
+    void GetPageMetricsC(PageMetrics* pOffset, uint32_t) override { *pOffset = margin; }
+    bool HasDictalineSetting() override { return dictalineSetting.has_value(); }
+    bool IsDictaline() override { return dictalineSetting.value_or(false); }
+    uint32_t GetEnvironmentCode() override { return dwEnvironmentCode; }
+    bool IsSharedValueStore() override { return bSharedValueStore; }
+    bool IsUserValueStoreDisabled() override { return bUserValueStoreDisabled; }
+    bool IsExcelDocument() override { return bExcelDocument; }
+    bool IsCustomBoxPerUser() override { return bCustomBoxPerUser; }
+    bool QueryFlag206() override { return bFlag206; }
+    bool QueryFlag242() override { return bFlag242; }
+    void ApplyDevMode(DevMode*) override { ++nDevModesApplied; }
+    void ReleaseCachedInfo() override { ++nCachedInfoReleases; }
+
+private:
+    template <class Record>
+    static Record* OrNull(std::optional<Record>& record)
+    {
+        return record ? &*record : nullptr;
+    }
+};
+
+// A renderer whose JPEG encoder is whatever the test says; without one, encoding fails.
+class TestRenderer : public printhost::Renderer {
+public:
+    std::function<Bytes(ByteView pixels)> jpegEncoder;
+
+    uint32_t EncodeJpeg(const uint8_t* pPixels, uint32_t dwSize, uint8_t* pOut) override;
+};
+
+// A plug-in that notes what it is asked to do.
+class TestPlugin final : public CApiPlugin {
+public:
+    explicit TestPlugin(std::vector<PluginCapability> has) : capabilities(std::move(has)) {}
+
+    std::vector<PluginCapability> capabilities;
+    std::vector<std::string> calls;
+    bool bAnswer = true;
+
+    bool HasCapability(PluginCapability capability) override;
+    uint32_t Invoke(uint32_t dwOperation, CApiPDL*, CApiPDLHost*, uint32_t a, void*, void*, float, uint32_t d,
+                    void*) override;
+    bool Invoke(CApiPDLHost*) override;
+    void ApplyOptions1(uint8_t bPdlSelector, MainPrivateData*, uint32_t a, uint32_t b) override;
+    void ApplyOptions10(uint8_t bPdlSelector, MainPrivateData*, uint32_t a, uint32_t b) override;
+};
+
+class TestLayout final : public CApiLayoutInfo {
+public:
+    bool bActive = false;
+    bool bPending = false;
+    uint32_t dwPaperCodes = 0;
+
+    bool IsActive() override { return bActive; }
+    uint32_t GetPaperCodes() override { return dwPaperCodes; }
+    bool IsPending() override { return bPending; }
+};
+
+// The one in-memory driver core of the unit tests. Its records start zeroed. It reads the machine's registry, so a
+// test that depends on that also needs a TestMachine.
+class TestHost : public printhost::Host {
+public:
+    TestSettings settings;
+    TestRenderer renderer;
+    TestLayout layout;
+
+    std::string stream;
+    size_t nStreamLimit = SIZE_MAX; // what would go beyond it is refused
+
+    bool bHasSettings = true;
+    bool bHasRenderer = true;
+    bool bHasTextTransform = true;
+    std::optional<JobInfo> jobInfo;
+    std::vector<PluginEntry> plugins;
+    std::map<char16_t, CApiGlyphOutline*> glyphOutlines;
+    CApiObjBitmap* pNoticeSurface = nullptr;
+
+    std::optional<uint32_t> reportedColorPages;
+    std::optional<uint32_t> reportedMonoPages;
+
+    // What was written since the last call.
+    std::string TakeStream() { return std::exchange(stream, {}); }
+
+    uint32_t WriteJobData(const void* pData, uint32_t dwSize) override;
+    CApiSettings* GetSettings() override { return bHasSettings ? &settings : nullptr; }
+    CApiRender* GetRender() override { return bHasRenderer ? &renderer : nullptr; }
+    const TextTransform* GetTextTransform() override { return bHasTextTransform ? &textTransform : nullptr; }
+    const JobInfo* GetJobInfo() override { return jobInfo ? &*jobInfo : nullptr; }
+    const PluginList* GetPluginList() override;
+    CApiLayoutInfo* GetLayoutInfo() override { return &layout; }
+    CApiObjBitmap* GetNoticeSurface() override { return pNoticeSurface; }
+    CApiGlyphOutline* GetGlyphOutline(uint32_t, char16_t code) override;
+    void ReportColorPageCount(uint32_t nPages) override { reportedColorPages = nPages; }
+    void ReportMonoPageCount(uint32_t nPages) override { reportedMonoPages = nPages; }
+
+private:
+    PluginList m_pluginList{};
+};
+
+} // namespace dodezo::test

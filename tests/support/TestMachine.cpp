@@ -1,0 +1,80 @@
+#include "support/TestMachine.h"
+
+#include "base/DriverSettings.h"
+#include "base/Text.h"
+#include "base/Trace.h"
+#include "support/TestHost.h"
+
+namespace dodezo::test {
+
+using namespace platform;
+
+std::optional<DateTime> TestClock::ToLocalTime(const DateTime& utc)
+{
+    return Clock::ToLocalTime(utc) ? std::optional(utc) : std::nullopt;
+}
+
+std::optional<std::string> TestClock::FormatTime(const DateTime& time)
+{
+    return Format("%02d:%02d:%02d", time.wHour, time.wMinute, time.wSecond);
+}
+
+AccountName TestSystem::QualifiedUserName(AccountNameForm form)
+{
+    return form == AccountNameForm::DnsDomain ? dnsAccount : samAccount;
+}
+
+void TestSystem::ShowError(const std::string& text, const std::string& title)
+{
+    errorBoxes.push_back(title + '\n' + text);
+}
+
+void TestSystem::WriteDebugOutput(const char16_t* pszText)
+{
+    debugLines.push_back(ToUtf8(pszText));
+}
+
+std::optional<Bytes> TestRegistry::Value(Hive hive, const std::u16string& path, const std::u16string& name)
+{
+    const auto pKey = Open(hive, path, KeyAccess::Read);
+    return pKey ? pKey->Read(name) : std::nullopt;
+}
+
+std::unique_ptr<RegistryKey> TestRegistry::Open(Hive hive, const std::u16string& path, KeyAccess access)
+{
+    return Registry::Open(Hive::CurrentUser, RealPath(hive, path), access);
+}
+
+std::u16string TestRegistry::RealPath(Hive hive, const std::u16string& path) const
+{
+    return FromUtf8(Format("Software\\%s\\%d\\%s", m_folder.Path().filename().u16string(), hive, path));
+}
+
+ModuleHandle TestLoader::Load(const std::u16string& path)
+{
+    const ModuleHandle hModule = Loader::Load(path);
+    nLoaded += hModule != nullptr;
+    return hModule;
+}
+
+ModuleHandle TestLoader::LoadSystem(const std::u16string& name)
+{
+    const auto found = standIns.find(name);
+    if (found == standIns.end())
+        return Loader::LoadSystem(name);
+    return found->second.empty() ? nullptr : Load(TestProgramFolder() + found->second);
+}
+
+void TestLoader::Unload(ModuleHandle hModule)
+{
+    --nLoaded;
+    Loader::Unload(hModule);
+}
+
+void TestMachine::SetTrace(bool bOn)
+{
+    registry.Set(Hive::LocalMachine, DriverKey, u"Debug", NumberValue(bOn));
+    ReadDebugTraceSwitch();
+}
+
+} // namespace dodezo::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Numbers.h"
+
 #include <cstdint>
 
 // The plain values of the host's drawing interface. Coordinates are device dots, and y grows downwards.
@@ -21,6 +23,16 @@ struct Rect {
 
     bool operator==(const Rect&) const = default;
 };
+
+// A width and a height times a factor. Fractions are cut off, but scaling never makes a side vanish.
+constexpr Point ScaleSize(Point size, double factor)
+{
+    const auto scale = [factor](int32_t side) {
+        const auto scaled = Saturate<int32_t>(side * factor);
+        return scaled == 0 ? 1 : scaled;
+    };
+    return factor == 1.0 ? size : Point{scale(size.x), scale(size.y)};
+}
 
 // 0x00BBGGRR
 using ColorRef = uint32_t;

@@ -88,6 +88,20 @@ size_t CharacterLength(std::string_view text, uint32_t nCodePage)
     return platform::IsLeadByte(text[0], nCodePage) ? 2 : 1;
 }
 
+std::vector<std::string_view> Characters(std::string_view text, uint32_t nCodePage)
+{
+    std::vector<std::string_view> characters;
+    for (; !text.empty(); text.remove_prefix(characters.back().size()))
+        characters.push_back(text.substr(0, CharacterLength(text, nCodePage)));
+    return characters;
+}
+
+uint32_t GuessCodePage(std::string_view text)
+{
+    const std::u16string wide = FromUtf8(text);
+    return wide.size() < text.size() && ToUtf8(wide) == text ? CodePage::Utf8 : CodePage::Ansi;
+}
+
 std::string_view CutText(std::string_view text, size_t nMostBytes, uint32_t nCodePage)
 {
     if (text.size() <= nMostBytes)

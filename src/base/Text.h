@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dodezo {
 
@@ -34,6 +35,12 @@ std::u16string Widen(std::string_view text);
 
 // The number of bytes of the character that the text starts with, and never more than the text has.
 size_t CharacterLength(std::string_view text, uint32_t nCodePage);
+
+// The text character by character.
+std::vector<std::string_view> Characters(std::string_view text, uint32_t nCodePage);
+
+// For a text that may be in either: UTF-8 if it goes beyond ASCII and is well-formed as such, else ANSI.
+uint32_t GuessCodePage(std::string_view text);
 
 // The longest head of the text that has at most the given length and splits no character.
 std::string_view CutText(std::string_view text, size_t nMostBytes, uint32_t nCodePage);

@@ -89,6 +89,12 @@ enum class ModelField : uint32_t {
     DepthCode = CapBits(4, 24, 8),
 };
 
+// Values of ModelField::FamilyCode.
+namespace ModelFamily {
+constexpr uint32_t NumberedJobs = 7; // job names end in the time and a running number
+constexpr uint32_t WithoutJobLines = 14;
+} // namespace ModelFamily
+
 #pragma pack(push, 2)
 
 // What the device can do. The module only reads it; the setters are for whoever plays the host.

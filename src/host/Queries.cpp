@@ -50,6 +50,13 @@ uint32_t UILanguage(CApiSettings& settings)
     return pModule && pModule->bFixedUILanguage ? pModule->dwUILanguage : settings.GetUILanguage() & 0xFFFF;
 }
 
+std::optional<platform::DateTime> SubmissionTime(CApiPDLHost& host)
+{
+    platform::Clock& clock = platform::Clock::Get();
+    const JobInfo* pJob = host.GetJobInfo();
+    return pJob ? clock.ToLocalTime(pJob->Submitted) : clock.LocalTime();
+}
+
 std::optional<PrinterNames> GetPrinterNames(CApiSettings& settings)
 {
     constexpr uint32_t Level = 2;

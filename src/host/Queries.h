@@ -34,6 +34,10 @@ std::u16string LoadHostString(CApiSettings& settings, uint32_t nId, uint32_t nMo
 // The fixed language of the settings, else the host's.
 uint32_t UILanguage(CApiSettings& settings);
 
+// When the job was submitted, in local time; now for a job that the spooler has no record of, and nothing for a record
+// whose time does not exist.
+std::optional<platform::DateTime> SubmissionTime(CApiPDLHost& host);
+
 // The names in the spooler's record of the printer; nothing when the host has no such record.
 struct PrinterNames {
     std::u16string server;

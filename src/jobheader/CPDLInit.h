@@ -3,10 +3,14 @@
 #include "base/Text.h"
 #include "host/JobRecords.h"
 #include "jobheader/JobStream.h"
+#include "platform/File.h"
 
+#include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dodezo {
 
@@ -19,6 +23,32 @@ enum class PdlId : uint32_t {
     Pdf = 7,
     Zozi = 9,
     Dozav = 13,
+};
+
+enum class DuplexBinding : uint32_t {
+    Simplex = 0,
+    LongEdge = 1,
+    ShortEdge = 2,
+};
+
+// Whether the host's copy of a per-user value stands in for the registry's, which a sandboxed browser cannot read.
+enum class HostFallback {
+    Never,
+    InBrowser,
+};
+
+// A name and the code page that it is really in.
+struct EncodedName {
+    std::string text;
+    uint32_t nCodePage = CodePage::Ansi;
+};
+
+// Virtual mailbox n is bit n - 1.
+using MailboxSet = std::bitset<256>;
+
+struct NumberRange {
+    uint32_t nFirst;
+    uint32_t nLast;
 };
 
 // The job-control lines in front of a printed document and behind it, for every language of the driver. A language
@@ -62,11 +92,203 @@ public:
     // Digit values and digit characters as a text of digits, which ends at the first byte that is neither.
     static std::string DigitValuesToText(ByteView values);
 
-    // ---- PRINTED-JOB SENDERS GO HERE
+    // ---- pjl/Framing.cpp
 
-    //
-    //
-    //
+    void SendUEL(CApiPDLHost* pHost);
+    void SendPJL_JOBNAME(CApiPDLHost* pHost);
+    void SendPJL_DOMAINNAME(CApiPDLHost* pHost);
+    void SendPJL_RDYMSG(CApiPDLHost* pHost);
+    void SendPJL_ENTERLANGUAGE(CApiPDLHost* pHost);
+    void SendPJL_EOJ(CApiPDLHost* pHost);
+
+    // ---- pjl/Resolution.cpp
+
+    void SendPJL_SETRESOLUTION(CApiPDLHost* pHost);
+    void SendPJL_SETBITSPERPIXEL(CApiPDLHost* pHost);
+    void SendPJL_SETKRESOLUTIONCONVERSION(CApiPDLHost* pHost);
+
+    // ---- pjl/Toner.cpp
+
+    void SendPJL_SETECONOMODE(CApiPDLHost* pHost);
+    void SendPJL_SETKECOPRNLEVEL(CApiPDLHost* pHost);
+    void SendPJL_SETKECOPLEVEL(CApiPDLHost* pHost);
+    void SendPJL_SETKCOLORMODE(CApiPDLHost* pHost);
+    void SendPJL_SETKGLOSS(CApiPDLHost* pHost);
+    void SendPJL_SETKPRINTGRAYS(CApiPDLHost* pHost);
+    void SendPJL_SETKTRAPPING(CApiPDLHost* pHost);
+
+    // Sets the host's colour mode to monochrome where the job or its policy demands that of a full-colour device.
+    static void ApplyForcedMonochrome(const JobRecords& job);
+
+    // ---- pjl/DeviceModes.cpp
+
+    void SendPJL_SETKHALFSPEEDMODE(CApiPDLHost* pHost);
+    void SendPJL_SETKQUIETMODE(CApiPDLHost* pHost);
+    void SendPJL_SETMTANDEM(CApiPDLHost* pHost);
+    void SendJobFinishNotice(CApiPDLHost* pHost);
+    void SendJobSuspendMode(CApiPDLHost* pHost);
+
+    // ---- pjl/PaperFeed.cpp
+
+    void SendInTraySelect(CApiPDLHost* pHost);
+    static bool IsLongEdgeFeedPaper(CApiPDLHost* pHost);
+    static DuplexBinding GetDuplexBinding(CApiPDLHost* pHost);
+
+    // Switches duplex off in the host's settings when the device has no unit for it.
+    static void ClearDuplexWithoutUnit(const JobRecords& job);
+
+    // ---- pjl/Copies.cpp
+
+    void SendCopies(CApiPDLHost* pHost);
+    void SendPJL_SETQTY(CApiPDLHost* pHost);
+
+    // Both are at least 1. The second is how often the module sends the whole job.
+    static uint32_t GetDeviceCopies(CApiPDLHost* pHost);
+    static uint32_t GetJobRepeatCount(CApiPDLHost* pHost);
+
+    // ---- pjl/Names.cpp
+
+    void SendJobName(CApiPDLHost* pHost);
+    void SendUserName(CApiPDLHost* pHost);
+    void SendUserNameUtf8(CApiPDLHost* pHost);
+
+    // The line of a keyword whose value is a name, as KEYWORD="name". The name is guarded here.
+    void SendNameLine(CApiPDLHost* pHost, std::string_view opening, std::string_view name);
+
+    // The job name as the device takes it; nothing when the settings that decide that are missing.
+    std::optional<std::string> JobNameForDevice(CApiPDLHost* pHost);
+
+    // The name of whoever is logged on, from the registry, and any text that Windows NT keeps beside it. They are
+    // empty when they cannot be read.
+    static std::string ReadLogonName(CApiPDLHost* pHost);
+    static std::string ReadLogonValue(CApiPDLHost* pHost, const char* pszName, uint32_t nMostBytes);
+
+    // The account that the program runs under, or the model's word for an unknown one.
+    static std::string SystemUserName(const MdBase& model, uint32_t nCodePage);
+
+    // ---- pjl/Hold.cpp
+
+    void SendPJL_SETHOLD(CApiPDLHost* pHost);
+    void SendPJL_SETHOLDPUBLIC(CApiPDLHost* pHost);
+    void SendPJL_SETHOLDPROOF(CApiPDLHost* pHost);
+    void SendPJL_SETHOLDSTORE(CApiPDLHost* pHost, std::string_view code);
+    void SendPJL_SETHOLDPRIVATE(CApiPDLHost* pHost, std::string_view code);
+    void SendPJL_SETHOLDKTEMPORARY(CApiPDLHost* pHost);
+    void SendPJL_SETHOLDKPERMANENT(CApiPDLHost* pHost);
+    void SendPJL_SETHOLDKVIRTUALMAILBOX(CApiPDLHost* pHost);
+
+    // Whichever of the seven senders above belongs to the mode, if any.
+    void SendHoldKeywords(CApiPDLHost* pHost, StorageMode mode, std::string_view code);
+
+    // The local time as a stored job is dated, with a blank in front.
+    static std::string StorageDateText();
+
+    // ---- pjl/Login.cpp
+
+    void SendPJL_SETKJOBMANAGERCODE(CApiPDLHost* pHost);
+    void SendPJL_SETLOGIN(CApiPDLHost* pHost);
+    void SendPJL_SETTESV2(CApiPDLHost* pHost);
+    static std::u16string GetPolicyManagerKey(CApiPDLHost* pHost);
+
+    // ---- names/JobName.cpp
+
+    // The job's name. It is formed once, so that every line of every repetition carries the same. It shares the
+    // stamp of the job's saved PDF file where the settings have that file named by date and time.
+    std::string ModifyJobName(CApiPDLHost* pHost);
+
+    // A new name for the document, on a system that converts its texts: in UTF-8, but measured in ANSI bytes.
+    static EncodedName ModifyJobNameCommon(CApiPDLHost* pHost);
+
+    // An ANSI name in UTF-8; unless bNoStamp is set, shortened and stamped as a job name is.
+    static std::string MakeTimeStampedJobName(std::string_view name, CApiPDLHost* pHost, bool bNoStamp);
+
+    // ---- names/DeviceRules.cpp
+
+    static std::string AppendTimeAndJobNumber(std::string_view name, uint32_t nCodePage, CApiPDLHost* pHost,
+                                              bool bCountJob);
+    static std::string ModifyJobNameInCustomBox(std::string_view name, uint32_t nCodePage);
+    static uint32_t GetJobNumber(CApiPDLHost* pHost);
+    static bool SetJobNumber(uint32_t nNumber, CApiPDLHost* pHost);
+
+    // ---- names/PjlText.cpp
+
+    static std::string EscapePJLString(std::string_view text);
+    static bool ValidatePJLString(std::string_view text);
+    static std::string DoubleBackslashes(std::string_view text, size_t nMostBytes, uint32_t nCodePage);
+    static bool HasOnlyShortUtf8Chars(std::string_view text);
+
+    // The text itself if ValidatePJLString accepts it, else an empty one.
+    static std::string ValidOrEmpty(std::string_view text);
+
+    // The rest of a line behind its keyword: the guarded value in quotes, and the line end.
+    static std::string QuotedValue(std::string_view value);
+    static std::string EscapedValue(std::string_view value);
+
+    // ---- user/UserValues.cpp
+
+    // A value that the driver's user interface left in the user's key for the printer; empty when it is not set. Only
+    // the first follows the spooler's processes into the hive of the user whom they work for.
+    [[nodiscard]] Bytes GetJobAccountID(const char* pszName, CApiPDLHost* pHost) const;
+    [[nodiscard]] Bytes GetUserRegValue(const char* pszName, CApiPDLHost* pHost) const;
+
+    [[nodiscard]] bool DeleteUserReg(const char* pszName, CApiPDLHost* pHost) const;
+    static bool DeleteUserRegValue(const std::u16string& keyPath, const std::u16string& name);
+
+    // Deletes a value that serves one job only: in the registry, or failing that through the host.
+    void DiscardUserValue(const char* pszName, CApiPDLHost* pHost) const;
+
+    // Deletes "PrinterName", which the user interface leaves for the print bridge. This job goes on using it.
+    void DiscardBridgePrinterName();
+
+    // Whether the path of the running program holds that lower-case name.
+    static bool RunsIn(std::u16string_view program);
+
+    // ---- user/Credentials.cpp
+
+    [[nodiscard]] bool IsJobAccountClientUsed(CApiPDLHost* pHost) const;
+    [[nodiscard]] bool IsUserLoginClientUsed(CApiPDLHost* pHost) const;
+
+    // Each from the first source that has it: the user's values or the settings. They are not yet guarded or escaped.
+    // TakeAccountId also discards the bridge's printer name. A stored password is a field of nStoredBytes.
+    std::string TakeAccountId(const JobRecords& job, HostFallback fallback);
+    [[nodiscard]] std::string ReadLoginName(const JobRecords& job, HostFallback fallback) const;
+    [[nodiscard]] std::string ReadLoginPassword(const JobRecords& job, HostFallback fallback,
+                                                size_t nStoredBytes) const;
+
+    // The code of a stored or private job. One that was typed for this job is deleted as it is read.
+    std::string TakeAccessCode(const JobRecords& job, StorageMode mode);
+    static std::string DefaultAccessCode();
+
+    // ---- user/Mailboxes.cpp
+
+    // The numbers of the job's virtual mailboxes, in ascending order.
+    static std::vector<uint32_t> SelectedMailboxes(CApiPDLHost* pHost);
+
+    static std::vector<VirtualMailboxRecord> LoadVirtualMailboxData(CApiPDLHost* pHost);
+    static bool IsMailboxSelected(size_t nIndex, const MainPrivateData& main);
+
+    // A list as "1,3-5,250-". A malformed list has no numbers, and a malformed item no range.
+    static MailboxSet ParseNumberList(std::string_view list);
+    static std::optional<NumberRange> ParseNumberRange(std::string_view item);
+
+    static bool IsDigitString(std::string_view text);
+    static std::string_view TrimLeadingBlanks(std::string_view text);
+    static std::string_view CutAtBlank(std::string_view text);
+    static std::string_view TrimBlanks(std::string_view text);
+
+    // ---- log/ColorCountLog.cpp
+
+    // Adds the job to the machine's log, if one is kept. False when that failed.
+    bool CreateColorCountLog(CApiPDLHost* pHost, uint32_t nColorPages, uint32_t nMonoPages);
+
+    static bool IsColorPageCounterLog();
+    static bool CreateColorCountHeader(const platform::File& log);
+
+    // Drops the old records at the head of the log. Answers with the text that remains, or with nothing on failure.
+    static std::optional<std::string> ManageColorCountLog(const platform::File& log);
+
+    // 1 for the first of January; 0 for a month that does not exist.
+    static uint32_t GetDayOfYear(int32_t nYear, uint32_t nMonth, uint32_t nDay);
 
     // ---- FURTHER PJL SENDERS AND HEADER DRIVERS GO HERE
 
@@ -90,14 +312,15 @@ protected:
     static bool TakesUtf8Names(const JobRecords& job);
 
 private:
+    const EncodedName& JobName(CApiPDLHost* pHost);
+
     // What the senders remember from one call to the next, for the length of one job.
     struct JobState {
         bool bWriteFailed = false;
 
-        // PRINTED-JOB STATE GOES HERE
-
-        //
-        //
+        std::optional<EncodedName> jobName;
+        std::optional<std::u16string> bridgePrinterName;
+        bool bColorLogDone = false;
 
         // FURTHER PJL STATE GOES HERE
     };

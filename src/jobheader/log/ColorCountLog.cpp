@@ -1,0 +1,193 @@
+#include "jobheader/CPDLInit.h"
+
+#include "base/DriverSettings.h"
+#include "base/Table.h"
+#include "base/Trace.h"
+#include "host/Queries.h"
+#include "jobheader/TextGuard.h"
+#include "platform/Registry.h"
+#include "platform/System.h"
+
+#include <charconv>
+#include <chrono>
+
+namespace dodezo {
+namespace {
+
+using platform::DateTime;
+using platform::File;
+
+constexpr std::string_view LineEnd = "\r\n";
+constexpr std::string_view Header = "[Date, Job Name, Color Page Count, Monochrome Page Count]\r\n";
+
+constexpr int32_t DaysKept = 30;
+constexpr size_t MostNameBytes = 80;
+constexpr size_t MostRecordBytes = 2048;
+
+bool IsAnsiHost(const JobRecords& job)
+{
+    return job.settings.GetEnvironmentCode() == AnsiEnvironment;
+}
+
+File OpenLog(const JobRecords& job)
+{
+    const std::u16string folder = platform::System::Get().SystemFolder();
+    if (folder.empty())
+        return {};
+    return File::Open(folder + (IsAnsiHost(job) ? u"\\ZRACNT.log" : u"\\spool\\drivers\\w32x86\\ZRACNT.log"),
+                      platform::OpenMode::UpdateExclusive);
+}
+
+std::optional<std::string> ReadAll(const File& file)
+{
+    std::string text;
+    for (uint8_t block[4096];;) {
+        const std::optional<size_t> nRead = file.Read(block);
+        if (!nRead)
+            return std::nullopt;
+        if (*nRead == 0)
+            return text;
+        text += AsText({block, *nRead});
+    }
+}
+
+// Puts a new end in the place of the file's old one, and on failure the old one back.
+//
+// This is done in place, because only the open file keeps other jobs out. Nothing is cut off before the new end is
+// written, so a record that is to stay is in the file at every moment.
+bool ReplaceEnd(const File& file, size_t nOffset, std::string_view oldEnd, std::string_view newEnd)
+{
+    const auto write = [&](std::string_view end) {
+        return file.Seek(nOffset) && (end.empty() || file.Write(AsBytes(end))) && file.Truncate();
+    };
+    if (write(newEnd))
+        return true;
+    write(oldEnd);
+    return false;
+}
+
+// The number at that place in a record; 0 when there is none.
+int32_t NumberAt(std::string_view record, size_t nOffset, size_t nDigits)
+{
+    const std::string_view digits = record.substr(std::min(nOffset, record.size()), nDigits);
+    uint16_t value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+}
+
+// A line without a date counts as old, or it would shield every record behind it.
+bool IsOld(std::string_view record, const DateTime& today)
+{
+    const int32_t nYear = NumberAt(record, 0, 4);
+    const uint32_t nDay = CPDLInit::GetDayOfYear(nYear, NumberAt(record, 5, 2), NumberAt(record, 8, 2));
+    if (nDay == 0 || today.wYear - nYear > 1)
+        return true;
+
+    uint32_t nToday = CPDLInit::GetDayOfYear(today.wYear, today.wMonth, today.wDay);
+    if (today.wYear - nYear == 1)
+        nToday += CPDLInit::GetDayOfYear(nYear, 12, 31);
+    return nToday > nDay + DaysKept;
+}
+
+std::string_view AfterFirstLine(std::string_view text)
+{
+    const size_t end = text.find(LineEnd);
+    return text.substr(end == std::string_view::npos ? text.size() : end + LineEnd.size());
+}
+
+std::string MakeRecord(const CPDLInit& header, const JobRecords& job, int64_t nColorPages, int64_t nMonoPages)
+{
+    platform::Clock& clock = platform::Clock::Get();
+    const DateTime time = SubmissionTime(job.host).value_or(clock.LocalTime());
+    const std::string start =
+        Format("%d/%02d/%02d %s, ", time.wYear, time.wMonth, time.wDay, clock.FormatTime(time).value_or(""));
+    const std::string end = Format(", Color = %d, Mono = %d", nColorPages, nMonoPages);
+
+    const std::u16string_view document = HostText(job.host.GetDocumentName());
+    const bool bAnsiHost = IsAnsiHost(job);
+    const std::string name =
+        Guard(bAnsiHost ? header.CopyString(document) : ToMultiByte(document, CodePage::Ansi), ValuePlace::RestOfLine);
+    const size_t nRoom = bAnsiHost ? MostRecordBytes - LineEnd.size() - start.size() - end.size() : MostNameBytes;
+    return Format("%s%s%s", start, CutText(name, nRoom, CodePage::Ansi), end);
+}
+
+} // namespace
+
+bool CPDLInit::CreateColorCountLog(CApiPDLHost* pHost, uint32_t nColorPages, uint32_t nMonoPages)
+{
+    if (m_job.bColorLogDone)
+        return true;
+    const JobRecords job(pHost);
+    const int64_t nCopies = IsAnsiHost(job) ? pHost->GetCopyCount() : static_cast<int16_t>(job.main.nCopies);
+    m_job.bColorLogDone = nCopies > 1; // the one record counts the pages of every repetition
+    if (!IsColorPageCounterLog())
+        return true;
+
+    File log = OpenLog(job);
+    if (!log) {
+        DebugTrace("CPDLInit::CreateColorCountLog(): Error opening log file.\n");
+        return false;
+    }
+    const std::optional<std::string> kept = ManageColorCountLog(log);
+    if (!kept || (kept->empty() && !CreateColorCountHeader(log)))
+        return false;
+
+    const std::string_view text = kept->empty() ? Header : *kept;
+    std::string record = MakeRecord(*this, job, nColorPages * nCopies, nMonoPages * nCopies);
+    if (!text.ends_with(LineEnd))
+        record.insert(0, LineEnd);
+    if (ReplaceEnd(log, text.size(), "", record) && log.Close())
+        return true;
+    DebugTrace("CPDLInit::CreateColorCountLog(): Error writing to log file.\n");
+    return false;
+}
+
+bool CPDLInit::IsColorPageCounterLog()
+{
+    using namespace platform;
+    const auto pKey = Registry::Get().Open(Hive::LocalMachine, Widen(ModelSwitchKey), KeyAccess::Read);
+    return pKey && StoredNumber(pKey->Read(u"IsColorPageCounterLog")) == 1U;
+}
+
+bool CPDLInit::CreateColorCountHeader(const File& log)
+{
+    if (ReplaceEnd(log, 0, "", Header))
+        return true;
+    DebugTrace("CPDLInit::CreateColorCountHeader(): Error writing to log file.\n");
+    return false;
+}
+
+std::optional<std::string> CPDLInit::ManageColorCountLog(const File& log)
+{
+    std::optional<std::string> text = ReadAll(log);
+    if (!text)
+        return std::nullopt;
+
+    const DateTime today = platform::Clock::Get().LocalTime();
+    const std::string_view records = AfterFirstLine(*text);
+    std::string_view recent = records;
+    while (!recent.empty() && IsOld(recent, today))
+        recent = AfterFirstLine(recent);
+    if (recent.size() == records.size())
+        return text;
+
+    const size_t nHeaderSize = text->size() - records.size();
+    if (!ReplaceEnd(log, nHeaderSize, records, recent)) {
+        DebugTrace("CPDLInit::ManageColorCountLog(): Error writing to log file.\n");
+        return std::nullopt;
+    }
+    text->erase(nHeaderSize, records.size() - recent.size());
+    return text;
+}
+
+uint32_t CPDLInit::GetDayOfYear(int32_t nYear, uint32_t nMonth, uint32_t nDay)
+{
+    constexpr uint32_t DaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const std::optional<uint32_t> nBefore = At(DaysBeforeMonth, nMonth - 1);
+    if (!nBefore)
+        return 0;
+    const bool bAfterLeapDay = nMonth > 2 && std::chrono::year(nYear).is_leap();
+    return *nBefore + nDay + (bAfterLeapDay ? 1 : 0);
+}
+
+} // namespace dodezo

@@ -1,0 +1,69 @@
+#include "jobheader/CPDLInit.h"
+
+#include "base/DriverSettings.h"
+#include "host/Naming.h"
+#include "host/Queries.h"
+
+namespace dodezo {
+namespace {
+
+constexpr char UnknownName[] = "Unknown";
+
+constexpr char JobNumberValue[] = "WtJobNumber";
+constexpr uint32_t LastJobNumber = 999;
+
+uint32_t Wrapped(uint32_t nNumber)
+{
+    return nNumber > LastJobNumber ? 1 : nNumber;
+}
+
+uint32_t NumberOfThisJob(CApiPDLHost* pHost, bool bCountJob)
+{
+    const uint32_t nStored = CPDLInit::GetJobNumber(pHost);
+    if (!bCountJob)
+        return Wrapped(nStored);
+    const uint32_t nNext = nStored < LastJobNumber ? nStored + 1 : 1;
+    return CPDLInit::SetJobNumber(nNext, pHost) ? nNext : 0;
+}
+
+} // namespace
+
+std::string CPDLInit::AppendTimeAndJobNumber(std::string_view name, uint32_t nCodePage, CApiPDLHost* pHost,
+                                             bool bCountJob)
+{
+    constexpr size_t MostBytes = 63;
+    if (name.empty())
+        return UnknownName;
+    if (name.size() > MostBytes)
+        name = CutText(name, MostBytes - 1, nCodePage);
+
+    const std::optional<platform::DateTime> submitted = SubmissionTime(*pHost);
+    const platform::DateTime when = submitted.value_or(platform::Clock::Get().LocalTime());
+    const std::string time = submitted ? Format("%02d%02d%02d", when.wHour, when.wMinute, when.wSecond) : "999999";
+    return Format("%s-%s-%02d%02d%02d-%03d", name, time, when.wYear % 100, when.wMonth, when.wDay,
+                  NumberOfThisJob(pHost, bCountJob));
+}
+
+std::string CPDLInit::ModifyJobNameInCustomBox(std::string_view name, uint32_t nCodePage)
+{
+    std::string fileName;
+    for (const std::string_view character : Characters(name, nCodePage))
+        fileName += IsReservedInFileNames(static_cast<uint8_t>(character[0])) ? "_" : character;
+    return fileName.empty() ? UnknownName : fileName;
+}
+
+uint32_t CPDLInit::GetJobNumber(CApiPDLHost* pHost)
+{
+    CApiSettings* pSettings = pHost->GetSettings();
+    return pSettings ? StoredNumber(ReadSharedValue(*pSettings, JobNumberValue)).value_or(0) : 0;
+}
+
+bool CPDLInit::SetJobNumber(uint32_t nNumber, CApiPDLHost* pHost)
+{
+    constexpr uint32_t RegDword = 4;
+    const uint32_t dwValue = Wrapped(nNumber);
+    CApiSettings* pSettings = pHost->GetSettings();
+    return pSettings && pSettings->WriteSharedValue(JobNumberValue, &dwValue, sizeof dwValue, RegDword);
+}
+
+} // namespace dodezo

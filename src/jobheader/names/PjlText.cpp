@@ -1,0 +1,65 @@
+#include "jobheader/CPDLInit.h"
+
+#include "jobheader/TextGuard.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace dodezo {
+
+// A device undoes the escapes byte by byte, since it does not know the sender's code page. So the second byte of a
+// two-byte character is escaped like any other: it would be taken for an escape otherwise.
+std::string CPDLInit::EscapePJLString(std::string_view text)
+{
+    std::string escaped;
+    for (const char ch : text) {
+        if (ch == '"' || ch == '\\')
+            escaped += '\\';
+        escaped += ch;
+    }
+    return escaped;
+}
+
+bool CPDLInit::ValidatePJLString(std::string_view text)
+{
+    return std::none_of(text.begin(), text.end(), [](uint8_t byte) { return byte < ' ' || byte == '"'; });
+}
+
+std::string CPDLInit::ValidOrEmpty(std::string_view text)
+{
+    return ValidatePJLString(text) ? std::string(text) : std::string();
+}
+
+std::string CPDLInit::DoubleBackslashes(std::string_view text, size_t nMostBytes, uint32_t nCodePage)
+{
+    std::string doubled;
+    for (const std::string_view character : Characters(text, nCodePage))
+        doubled += character == "\\" ? "\\\\" : character;
+    return std::string(CutText(doubled, nMostBytes, nCodePage));
+}
+
+bool CPDLInit::HasOnlyShortUtf8Chars(std::string_view text)
+{
+    for (size_t i = 0; i < text.size();) {
+        // The leading ones of a lead byte count the bytes of its sequence.
+        const int nOnes = std::countl_one(static_cast<uint8_t>(text[i]));
+        if (nOnes == 1 || nOnes > 6)
+            return true; // no UTF-8 at all
+        if (nOnes > 2)
+            return false;
+        i += std::max(nOnes, 1);
+    }
+    return true;
+}
+
+std::string CPDLInit::QuotedValue(std::string_view value)
+{
+    return Format("\"%s\"\r\n", Guard(value));
+}
+
+std::string CPDLInit::EscapedValue(std::string_view value)
+{
+    return Format("\"%s\"\r\n", Guard(EscapePJLString(value), ValuePlace::Escaped));
+}
+
+} // namespace dodezo

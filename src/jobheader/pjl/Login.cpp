@@ -1,0 +1,112 @@
+#include "jobheader/CPDLInit.h"
+
+#include "base/Table.h"
+#include "base/Trace.h"
+#include "host/PolicyClient.h"
+#include "host/Queries.h"
+#include "jobheader/user/CCodeScrambler.h"
+#include "jobheader/user/Credentials.h"
+
+namespace dodezo {
+namespace {
+
+constexpr std::string_view LoginIdKeyword = "@PJL SET KLOGINID=";
+constexpr std::string_view LoginPasswordKeyword = "@PJL SET KLOGINPWD=";
+
+bool KeepsLoginInPolicyStore(const MdBase& model)
+{
+    return model.ModelClass() == 2 && IsOneOf(model.ModelCode(), 18, 21);
+}
+
+// What the user typed for print management, if that counts for this job.
+std::optional<std::string> TypedPolicyText(const CPDLInit& header, const JobRecords& job, const char* pszName,
+                                           size_t nMostBytes)
+{
+    if (job.module.dwPolicyDialogForm != 0)
+        return std::nullopt;
+    return UserText(header.GetJobAccountID(pszName, &job.host), nMostBytes);
+}
+
+std::string PolicyUserId(const CPDLInit& header, const JobRecords& job)
+{
+    return TypedPolicyText(header, job, "QvROLBUserID", MostLoginNameBytes)
+        .value_or(ToUtf8(job.main.Tesv.wszUsernameTesv.View()));
+}
+
+std::string PolicyPassword(const CPDLInit& header, const JobRecords& job, const PolicyClient& client)
+{
+    const bool bPolicyStore = KeepsLoginInPolicyStore(job.model);
+    if (bPolicyStore)
+        client->SetValue(PolicyValue::RegistryPath, CPDLInit::GetPolicyManagerKey(&job.host).c_str());
+
+    if (std::optional<std::string> typed = TypedPolicyText(header, job, "QvROLBPassword", MostPasswordBytes))
+        return std::move(*typed);
+    if (!bPolicyStore)
+        return CCodeScrambler::TextOf(job.main.Tesv.abPassword, StoredPasswordSize);
+
+    FixedText<char16_t, StoredPasswordSize> password{};
+    uint32_t dwSize = sizeof password;
+    client->GetValue(PolicyValue::RegistryPassword, &password, &dwSize);
+    return header.CopyString(password.View());
+}
+
+std::string SiteServer(const CPDLInit& header, CApiSettings& settings)
+{
+    const std::u16string wideAddress = StoredWideText(ReadHostValue(settings, u"QvPyxSiteServerHost"));
+    if (!wideAddress.empty())
+        DebugTraceW(u"PDLInit::SendPJL_SETTESV2 - wszSiteServerIP = %s\n", wideAddress);
+    std::string address = header.CopyString(CutText(wideAddress, MaxPath - 1));
+    DebugTrace("PDLInit::SendPJL_SETTESV2 - szSiteServerIP = %s\n", address);
+    return address;
+}
+
+} // namespace
+
+void CPDLInit::SendPJL_SETKJOBMANAGERCODE(CApiPDLHost* pHost)
+{
+    const JobRecords job(pHost);
+    if (!job.module.dwJobFlags.bJobAccounting || !job.model.Has(ModelCap::JobAccounting) ||
+        !job.model.Has(ModelCap::AccountCode))
+        return;
+    if (job.module.szAccountId.IsEmpty() && !IsJobAccountClientUsed(pHost))
+        return;
+    const std::string account = TakeAccountId(job, HostFallback::InBrowser);
+    Stream(pHost).Write("@PJL SET KJOBMANAGERCODE=").Write(QuotedValue(account));
+}
+
+void CPDLInit::SendPJL_SETLOGIN(CApiPDLHost* pHost)
+{
+    const JobRecords job(pHost);
+    if (!job.module.bUserLogin || job.module.bTesvLogin)
+        return;
+    const std::string name = ReadLoginName(job, HostFallback::InBrowser);
+    const std::string password = ReadLoginPassword(job, HostFallback::InBrowser, StoredPasswordSize);
+    Stream(pHost).Write(LoginIdKeyword).Write(EscapedValue(name));
+    Stream(pHost).Write(LoginPasswordKeyword).Write(EscapedValue(password));
+}
+
+void CPDLInit::SendPJL_SETTESV2(CApiPDLHost* pHost)
+{
+    const JobRecords job(pHost);
+    if (!job.module.UsesPrintManagement())
+        return;
+    const PolicyClient client(job.settings);
+    if (!client)
+        return;
+
+    const std::string id = PolicyUserId(*this, job);
+    const std::string password = PolicyPassword(*this, job, client);
+    JobStream stream = Stream(pHost);
+    stream.Write(LoginIdKeyword).Write(EscapedValue(id));
+    stream.Write(LoginPasswordKeyword).Write(QuotedValue(password)); // devices take this one without escapes
+    if (job.module.bPolicyDialogOption)
+        stream.Write("@PJL SET SITESERVERIP=").Write(QuotedValue(SiteServer(*this, job.settings)));
+}
+
+std::u16string CPDLInit::GetPolicyManagerKey(CApiPDLHost* pHost)
+{
+    const JobRecords job(pHost);
+    return MakePolicyKey(job.settings, HostText(job.settings.GetPrinterNameW())).path;
+}
+
+} // namespace dodezo

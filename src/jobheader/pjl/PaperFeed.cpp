@@ -1,0 +1,74 @@
+#include "jobheader/CPDLInit.h"
+
+#include "base/Table.h"
+
+namespace dodezo {
+namespace {
+
+// From the host's code of a paper source to the device's tray number.
+constexpr Row<uint32_t, int> InputTrays[] = {
+    {1, 2},   {2, 5},   {3, 3},   {4, 1},   {5, 4},   {14, 2},  {257, 6}, {258, 7},
+    {259, 8}, {261, 4}, {262, 1}, {263, 5}, {264, 5}, {265, 6}, {266, 7}, {268, 3},
+    {269, 5}, {270, 6}, {271, 7}, {272, 9}, {273, 5}, {274, 6}, {275, 8}, {276, 9},
+};
+
+bool AsksForLongEdgeFeed(FeedEdgeBits feed)
+{
+    const auto isLong = [](uint16_t nEdge) { return nEdge <= 1; };
+    if (feed.nMode == FeedEdgeBits::ByOrientation)
+        return isLong(feed.nPortraitEdge) || isLong(feed.nLandscapeEdge);
+    return isLong(feed.nMode);
+}
+
+} // namespace
+
+void CPDLInit::SendInTraySelect(CApiPDLHost* pHost)
+{
+    if (const std::optional<int> nTray = LookUp(InputTrays, JobRecords(pHost).InputTray()))
+        Stream(pHost).Format("@PJL SET KINTRAYSELECT=INTRAY%d\n", *nTray);
+}
+
+bool CPDLInit::IsLongEdgeFeedPaper(CApiPDLHost* pHost)
+{
+    const JobRecords job(pHost);
+    const PaperRecord* pPaper = job.SelectedPaper();
+    if (!job.HasModel() || !job.HasMain() || !pPaper)
+        return false;
+    if (job.model.Has(ModelCap::LongEdgeLetterAndA4))
+        return IsOneOf(pPaper->wPaperCode, Paper::Letter, Paper::A4);
+
+    const uint32_t dwPapers = job.model.awLongEdgePapers[0] | uint32_t{job.model.awLongEdgePapers[1]} << 16;
+    if (dwPapers == 0)
+        return IsOneOf(pPaper->wPaperCode, Paper::Letter, Paper::A4, Paper::B5, Paper::Roc16K);
+    return job.main.wPaperIndex < 32 && (dwPapers >> job.main.wPaperIndex & 1);
+}
+
+void CPDLInit::ClearDuplexWithoutUnit(const JobRecords& job)
+{
+    if (job.HasModel() && !job.HasDuplexUnit()) {
+        job.main.wDuplex.bOn = 0;
+        job.main.wDuplex.bAllowed = 0;
+    }
+}
+
+DuplexBinding CPDLInit::GetDuplexBinding(CApiPDLHost* pHost)
+{
+    const JobRecords job(pHost);
+    if (!job.HasModel() || !job.HasModule())
+        return DuplexBinding::Simplex;
+
+    ClearDuplexWithoutUnit(job);
+    if (job.model.MakesBooklets() && job.main.wBooklet.bOn)
+        return DuplexBinding::ShortEdge;
+
+    const BindingEdge edge = job.main.wBinding.edge;
+    if (!job.IsDuplexOn() || !IsOneOf(edge, BindingEdge::Long, BindingEdge::Short))
+        return DuplexBinding::Simplex;
+
+    // Paper that goes in the other way round than the device expects has its edges swapped.
+    const bool bTurned =
+        job.IsFeedEdgeChosen() && !IsLongEdgeFeedPaper(pHost) && AsksForLongEdgeFeed(job.main.wFeedEdge);
+    return (edge == BindingEdge::Long) != bTurned ? DuplexBinding::LongEdge : DuplexBinding::ShortEdge;
+}
+
+} // namespace dodezo

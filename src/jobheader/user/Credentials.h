@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/Bytes.h"
+
+#include <optional>
+#include <string>
+
+namespace dodezo {
+
+inline constexpr size_t MostLoginNameBytes = 321;
+inline constexpr size_t StoredPasswordSize = 130;
+inline constexpr size_t MostPasswordBytes = StoredPasswordSize - 1;
+
+// The text of a per-user value, cut to what its line can carry; nothing for a value that is not set.
+std::optional<std::string> UserText(ByteView value, size_t nMostBytes);
+
+} // namespace dodezo

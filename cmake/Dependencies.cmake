@@ -1,5 +1,7 @@
 if(WIN32)
     set(ZLIB_USE_STATIC_LIBS ON)
+else()
+    find_package(OpenSSL 3 REQUIRED COMPONENTS Crypto)
 endif()
 find_package(ZLIB REQUIRED)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

@@ -133,6 +133,14 @@ std::u16string StoredWideText(ByteView data)
     return text;
 }
 
+std::string HexEncode(ByteView bytes)
+{
+    std::string text;
+    for (const uint8_t byte : bytes)
+        AppendFormat(text, "%02X", byte);
+    return text;
+}
+
 std::u16string ToLower(std::u16string_view text)
 {
     std::u16string lower(text);

@@ -50,6 +50,9 @@ std::u16string_view CutText(std::u16string_view text, size_t nMostUnits);
 std::string StoredText(ByteView data);
 std::u16string StoredWideText(ByteView data);
 
+// Two upper-case digits for each byte.
+std::string HexEncode(ByteView bytes);
+
 // These fold the ASCII letters only, whatever the locale.
 std::u16string ToLower(std::u16string_view text);
 bool EqualsIgnoringCase(std::u16string_view a, std::u16string_view b);

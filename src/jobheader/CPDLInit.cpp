@@ -2,6 +2,7 @@
 
 #include "base/Table.h"
 #include "host/Queries.h"
+#include "jobheader/cluster/ClusterApi.h"
 #include "platform/System.h"
 
 #include <algorithm>
@@ -36,7 +37,13 @@ std::optional<uint16_t> GlyphCount(CApiFontData* pFontData)
 
 } // namespace
 
-CPDLInit::CPDLInit() = default;
+CPDLInit::CPDLInit()
+{
+    m_cluster.bClusterOs = IsWindows2003OrLater();
+    if (m_cluster.bClusterOs)
+        LoadClusterApi();
+    m_cluster.bClusterServer = IsClusterServer();
+}
 
 CPDLInit::~CPDLInit() = default;
 
@@ -98,6 +105,16 @@ std::string CPDLInit::DigitValuesToText(ByteView values)
         digits += static_cast<char>(value <= 9 ? '0' + value : value);
     }
     return digits;
+}
+
+Bytes CPDLInit::DigitTextToValues(std::string_view text)
+{
+    Bytes values;
+    for (const uint8_t ch : AsBytes(text)) {
+        const int value = ch >= '0' ? ch - '0' : ch;
+        values.push_back(value <= 9 ? value : 0);
+    }
+    return values;
 }
 
 } // namespace dodezo

@@ -3,16 +3,21 @@
 #include "base/Text.h"
 #include "host/JobRecords.h"
 #include "jobheader/JobStream.h"
+#include "platform/Canvas.h"
 #include "platform/File.h"
+#include "platform/Network.h"
 
 #include <bitset>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace dodezo {
+
+class ClusterApi;
 
 // The page-description languages of the driver.
 enum class PdlId : uint32_t {
@@ -49,6 +54,22 @@ using MailboxSet = std::bitset<256>;
 struct NumberRange {
     uint32_t nFirst;
     uint32_t nLast;
+};
+
+// Where the glyphs of a text run lie, seen from its clip.
+enum class TextClip : uint32_t {
+    Inside = 0,
+    Outside = 1,
+    Cut = 2,
+};
+
+// What is known so far of the server cluster that the machine belongs to.
+struct ClusterFacts {
+    bool bClusterOs = false;
+    bool bClusterServer = false;
+    std::u16string resourceId; // of the cluster's print spooler
+    std::u16string resourceName;
+    std::u16string driverPath;
 };
 
 // The job-control lines in front of a printed document and behind it, for every language of the driver. A language
@@ -91,6 +112,9 @@ public:
 
     // Digit values and digit characters as a text of digits, which ends at the first byte that is neither.
     static std::string DigitValuesToText(ByteView values);
+
+    // The other way, byte for byte: what is no digit becomes 0.
+    static Bytes DigitTextToValues(std::string_view text);
 
     // ---- pjl/Framing.cpp
 
@@ -261,8 +285,10 @@ public:
 
     // ---- user/Mailboxes.cpp
 
-    // The numbers of the job's virtual mailboxes, in ascending order.
+    // The numbers of the job's virtual mailboxes, in ascending order. The first of the two begins by marking the first
+    // record where an ANSI host asks for that.
     static std::vector<uint32_t> SelectedMailboxes(CApiPDLHost* pHost);
+    static std::vector<uint32_t> MarkedMailboxes(const JobRecords& job);
 
     static std::vector<VirtualMailboxRecord> LoadVirtualMailboxData(CApiPDLHost* pHost);
     static bool IsMailboxSelected(size_t nIndex, const MainPrivateData& main);
@@ -300,11 +326,179 @@ public:
 
     static bool IsDictaline(CApiPDLHost* pHost);
     const MdBase* UpdateModelFlags(CApiPDLHost* pHost);
+    static bool IsModelCode62Plus(CApiPDLHost* pHost);
+    static bool HasFeatureSet(CApiPDLHost* pHost, std::string_view name);
+    static bool AskPluginOfKind5(CApiPDLHost* pHost);
+    static bool IsCodePair13And11(CApiLayoutInfo* pLayout, uint32_t nFirst, uint32_t nSecond);
+    [[nodiscard]] uint32_t GetModeFactor() const;
 
-    // ---- DICTALINE, PAPER, NOTICE PAGE, CLUSTER AND JOB COMMENTS GO HERE
+    // Whether covers come from the second of the settings' two source fields.
+    [[nodiscard]] bool GetModelSwitch() const { return m_bSecondSourceField; }
+    void SetModelSwitch(bool bOn) { m_bSecondSourceField = bOn; }
+
+    // ---- model/TextClip.cpp
+
+    [[nodiscard]] TextClip ClassifyTextClip(const TextRecord& record) const;
+
+    // ---- dictaline/JobCommands.cpp
+    //
+    // No Dictaline sender writes anything for a device that does not take the language. Most write bare commands,
+    // which belong between Start and EXIT.
+
+    void SendDictaline_Start(CApiPDLHost* pHost);
+    void SendDictaline_EXIT(CApiPDLHost* pHost);
+    void SendDictaline_STM0(CApiPDLHost* pHost);
+    void SendDictaline_CCPYE(CApiPDLHost* pHost);
+    void SendDictaline_CCPYD(CApiPDLHost* pHost);
+    void SendDictaline_ENDC(CApiPDLHost* pHost);
+    void SendDictaline_TERM(CApiPDLHost* pHost);
+    void SendDictaline_SIR(CApiPDLHost* pHost);
+    void SendDictaline_RCLT(CApiPDLHost* pHost);
+    void SendDictaline_ACNT(CApiPDLHost* pHost);
+    void SendDictaline_RGST(CApiPDLHost* pHost, float fMillimetresX, float fMillimetresY);
+    void SendDictaline_RES(CApiPDLHost* pHost); // opens a block
+    void SendDictaline_RESBlock(CApiPDLHost* pHost);
+    void SendDictaline_FontOn(CApiPDLHost* pHost);
+    void SendDictaline_FontOff(CApiPDLHost* pHost);
+    static double MillimetresToInches(double millimetres) { return millimetres / 25.4; }
+
+    // ---- dictaline/JobSeparation.cpp
+
+    void SendDictaline_JOBT(CApiPDLHost* pHost);
+    void SendDictaline_JOBTIfNeeded(CApiPDLHost* pHost);
+    void SendDictaline_JOBS(CApiPDLHost* pHost);
+    uint32_t SendDictaline_VirtualMailboxJob(CApiPDLHost* pHost);
+
+    // ---- dictaline/FinishingCommands.cpp
+
+    void SendDictaline_OutputBin(CApiPDLHost* pHost);
+    void SendDictaline_JOG(CApiPDLHost* pHost);
+    void SendDictaline_STPL(CApiPDLHost* pHost);
+    void SendDictaline_STPC(CApiPDLHost* pHost);
+    void SendDictaline_PNCH(CApiPDLHost* pHost);
+    void SendDictaline_BKLT(CApiPDLHost* pHost);
+
+    // ---- dictaline/ColorCommands.cpp
+
+    // These two choose among the senders that follow them.
+    void SendDictaline_ColorSettings(CApiPDLHost* pHost);
+    void SendDictaline_QualitySettings(CApiPDLHost* pHost);
+
+    void SendDictaline_CMOD(CApiPDLHost* pHost);
+    void SendDictaline_SCG(CApiPDLHost* pHost);
+    void SendDictaline_RPG(CApiPDLHost* pHost);
+    void SendDictaline_SMNT0(CApiPDLHost* pHost);
+    void SendDictaline_SMNT(CApiPDLHost* pHost);
+    void SendDictaline_MonitorSimulation(CApiPDLHost* pHost); // a whole block
+    void SendDictaline_Empty(CApiPDLHost* pHost);
+    void SendDictaline_SCRN(CApiPDLHost* pHost);
+    void SendDictaline_CRES(CApiPDLHost* pHost);
+    void SendDictaline_GRAY(CApiPDLHost* pHost);
+    void SendDictaline_GLOS(CApiPDLHost* pHost);
+    void SendDictaline_MCLR(CApiPDLHost* pHost);
+    void SendDictaline_LGHT0(CApiPDLHost* pHost);
+    void SendDictaline_LGHT1(CApiPDLHost* pHost);
+    void SendDictaline_SATU(CApiPDLHost* pHost);
+    void SendDictaline_HUE(CApiPDLHost* pHost);
+    void SendDictaline_RGBL(CApiPDLHost* pHost);
+
+    // ---- dictaline/PaperCommands.cpp
+
+    void SendDictaline_SPSZ00(CApiPDLHost* pHost);
+    void SendDictaline_SPSZ(CApiPDLHost* pHost);
+    void SendDictaline_SCSZ(CApiPDLHost* pHost);
+    void SendDictaline_MTYP(CApiPDLHost* pHost);
+    void SendDictaline_PSRC(CApiPDLHost* pHost);
+    void SendDictaline_PSRCFromSettings(CApiPDLHost* pHost, bool bForInserts);
+
+    // Each is a whole block.
+    uint32_t SendDictaline_CMNTPaper(CApiPDLHost* pHost);
+    uint32_t SendDictaline_CMNTMediaType(CApiPDLHost* pHost);
+
+    // ---- paper/PaperNames.cpp
+
+    uint32_t SendPJL_SETPAPER(CApiPDLHost* pHost);
+    uint32_t SendPJL_SETMEDIATYPE(CApiPDLHost* pHost);
+    std::string_view GetDictalinePaperName(CApiPDLHost* pHost, uint16_t wPaperCode);
+    static std::string_view GetDictalineMediaName(CApiPDLHost* pHost, uint16_t wMediaCode);
+
+    // ---- paper/PclXl.cpp
+
+    uint32_t SendPCLXLStreamHeader(CApiPDLHost* pHost);
+
+    // The media size of the job's paper: for the device at hand, for those before PCL XL 2.0, and for later ones.
+    uint16_t GetPCLXLMediaSize(CApiPDLHost* pHost);
+    static uint16_t GetDmPaperSizeXL(CApiPDLHost* pHost);
+    uint16_t GetDmPaperSizeXL20(CApiPDLHost* pHost);
+
+    static uint8_t GetMediaSourceCode(CApiPDLHost* pHost);
+    uint8_t GetCoverSourceCode(CApiPDLHost* pHost, bool bForInserts) const;
+
+    // The printable area in 1/720 inch.
+    static uint16_t GetPageWidth720(CApiPDLHost* pHost, uint16_t wDpi);
+    static uint16_t GetPageHeight720(CApiPDLHost* pHost, uint16_t wDpi);
+
+    static std::string WideToAnsiCopy(std::u16string_view text) { return Narrow(text); }
+
+    // The numbers of the bits that are set, counted from 1, as "1,3,10;". The highest bit is never listed.
+    static std::string FormatBitList(uint16_t wBits);
+
+    // ---- comments/JobComments.cpp
+
+    void SendProductCodeComment(CApiPDLHost* pHost);
+    void SendJobInfoComment(CApiPDLHost* pHost);
+
+    // ---- comments/JobReference.cpp
+
+    // Loads the IP helper library unless that has been done, and says whether it is there. The job reference needs it.
+    bool LoadIpHelper();
+    void SendPJL_SETKPJRI(CApiPDLHost* pHost);
+
+    // The lowest digits of the value, the most significant first.
+    static std::string EncodeBase94(uint32_t value, size_t nDigits);
+
+    // ---- comments/LocalAddress.cpp
+
+    static constexpr char NoAddress[] = "0.0.0.0";
+
+    // Nothing when the system does not tell, and NoAddress when it knows of none. The host may be null.
+    static std::optional<std::string> GetLocalAddressString(CApiPDLHost* pHost);
+
+    // ---- notice/DrawnNotice.cpp
+
+    // False when the target cannot be drawn into. Its header tells how much room it has.
+    bool DrawNoticePage(CApiPDLHost* pHost, CApiObjBitmap* pTarget) const;
+
+    // One unit wide and 1.25 long, from the middle of its top edge. The units are in pixels.
+    static void DrawNoticeArrow(platform::Canvas& canvas, Point top, bool bUp, double unitX, double unitY);
+
+    // ---- notice/DictalineNotice.cpp
+
+    // False when the host did not take the page.
+    bool SendNoticePageDictaline(CApiPDLHost* pHost);
+
+    // ---- cluster/ClusterSpooler.cpp
+
+    [[nodiscard]] const ClusterFacts& Cluster() const { return m_cluster; }
+
+    void LoadClusterApi();
+    [[nodiscard]] bool IsClusterServer() const;
+
+    // A printer whose port lies on another server is not the local cluster's.
+    void VerifyClusterPort();
+
+    // Each says whether Cluster() now has its text. The path is built from the identifier.
+    bool GetPrintSpoolerResourceID();
+    bool GetPrintSpoolerResourceName();
+    bool GetW2k3ClusterDriverPath();
+
+    static bool IsSplwow64Process();
 
 protected:
     JobStream Stream(CApiPDLHost* pHost) { return {*pHost, m_job.bWriteFailed}; }
+
+    // Writes the commands if the device takes Dictaline. The result is the host's, and 0 where nothing was written.
+    uint32_t SendDictaline(CApiPDLHost* pHost, std::string_view commands);
 
     [[nodiscard]] bool IsPcl() const { return m_nPdlId == PdlId::Pcl || m_nPdlId == PdlId::PclVariant; }
 
@@ -333,6 +527,11 @@ private:
     uint32_t m_nModelCode = 0;
     bool m_bModelCode51Series = false;
     bool m_bModelCode62Series = false;
+
+    bool m_bSecondSourceField = false;
+    std::unique_ptr<platform::IpHelper> m_pIpHelper;
+    std::unique_ptr<ClusterApi> m_pClusterApi;
+    ClusterFacts m_cluster;
 };
 
 } // namespace dodezo

@@ -71,6 +71,20 @@ void TestLoader::Unload(ModuleHandle hModule)
     Loader::Unload(hModule);
 }
 
+std::unique_ptr<IpHelper> TestNetwork::LoadIpHelper()
+{
+    struct Answers : IpHelper {
+        explicit Answers(const TestNetwork& source) : network(source) {}
+
+        [[nodiscard]] bool HasAddressTable() const override { return true; }
+        [[nodiscard]] std::vector<Ipv4Address> Addresses() const override { return network.addresses; }
+        [[nodiscard]] std::optional<std::vector<NetworkAdapter>> Adapters() const override { return network.adapters; }
+
+        const TestNetwork& network;
+    };
+    return bHasIpHelper ? std::make_unique<Answers>(*this) : nullptr;
+}
+
 void TestMachine::SetTrace(bool bOn)
 {
     registry.Set(Hive::LocalMachine, DriverKey, u"Debug", NumberValue(bOn));

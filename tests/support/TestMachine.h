@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 #include "platform/Clock.h"
 #include "platform/Library.h"
+#include "platform/Network.h"
 #include "platform/Registry.h"
 #include "platform/System.h"
 #include "support/TestFiles.h"
@@ -92,6 +93,18 @@ private:
     Replacement m_installed{*this};
 };
 
+class TestNetwork : public platform::Network {
+public:
+    bool bHasIpHelper = true;
+    std::vector<platform::Ipv4Address> addresses = {{127, 0, 0, 1}, {192, 168, 1, 20}};
+    std::optional<std::vector<platform::NetworkAdapter>> adapters;
+
+    std::unique_ptr<platform::IpHelper> LoadIpHelper() override;
+
+private:
+    Replacement m_installed{*this};
+};
+
 // A machine that is the same wherever the tests run.
 class TestMachine {
 public:
@@ -105,6 +118,7 @@ public:
     TestSystem system;
     TestRegistry registry;
     TestLoader loader;
+    TestNetwork network;
 };
 
 } // namespace dodezo::test

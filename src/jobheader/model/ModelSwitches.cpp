@@ -1,5 +1,6 @@
 #include "jobheader/CPDLInit.h"
 
+#include "base/Table.h"
 #include "host/Queries.h"
 
 namespace dodezo {
@@ -19,6 +20,47 @@ const MdBase* CPDLInit::UpdateModelFlags(CApiPDLHost* pHost)
     m_bModelCode51Series |= m_nModelClass >= 3 && m_nModelCode >= 51 && m_nModelCode != 60;
     m_bModelCode62Series |= m_nModelClass >= 3 && m_nModelCode >= 62;
     return job.settings.GetModelData();
+}
+
+bool CPDLInit::IsModelCode62Plus(CApiPDLHost* pHost)
+{
+    if (!pHost)
+        return false;
+    const JobRecords job(pHost);
+    return job.model.ModelClass() >= 3 && job.model.ModelCode() >= 62 && job.model.ModelCode() != 70;
+}
+
+bool CPDLInit::HasFeatureSet(CApiPDLHost* pHost, std::string_view name)
+{
+    const JobRecords job(pHost);
+    if (!job.settings.GetModuleManager())
+        return false;
+
+    for (uint32_t number = 2;; ++number) {
+        auto record = FeatureSet();
+        if (!job.settings.GetFeatureSet(Format("FeatureSet%d", number).c_str(), &record))
+            return false;
+        if (record.szName.View() == name)
+            return true;
+    }
+}
+
+bool CPDLInit::AskPluginOfKind5(CApiPDLHost* pHost)
+{
+    CApiPlugin* pPlugin = FindPlugin(*pHost, PluginCapability::JobQuery);
+    return pPlugin && pPlugin->Invoke(pHost);
+}
+
+bool CPDLInit::IsCodePair13And11(CApiLayoutInfo* pLayout, uint32_t nFirst, uint32_t nSecond)
+{
+    return pLayout && (pLayout->IsActive() || pLayout->IsPending()) && nFirst == 13 && nSecond == 11;
+}
+
+uint32_t CPDLInit::GetModeFactor() const
+{
+    constexpr Row<uint16_t, uint32_t> Factors[] = {{2, 2}, {3, 1}};
+    const uint16_t nMode = JobRecords(m_pHost).main.wQuality.nFactorMode;
+    return LookUp(Factors, nMode).value_or(4);
 }
 
 } // namespace dodezo

@@ -43,9 +43,13 @@ std::vector<uint32_t> CPDLInit::SelectedMailboxes(CApiPDLHost* pHost)
         job.main.SelectFirstMailbox();
         job.main.dwMainFlags.bSelectFirstMailbox = 0;
     }
+    return MarkedMailboxes(job);
+}
 
+std::vector<uint32_t> CPDLInit::MarkedMailboxes(const JobRecords& job)
+{
     MailboxSet selected;
-    const std::vector<VirtualMailboxRecord> records = LoadVirtualMailboxData(pHost);
+    const std::vector<VirtualMailboxRecord> records = LoadVirtualMailboxData(&job.host);
     for (size_t i = 0; i < records.size(); ++i) {
         if (IsMailboxSelected(i, job.main))
             selected |= ParseNumberList(records[i].szNumbers.View());

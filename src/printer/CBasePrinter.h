@@ -3,16 +3,19 @@
 #include "base/CObjArray.h"
 #include "host/DrawingObjects.h"
 #include "pdf/font/CFontInPrinter.h"
+#include "printer/CRecordInPrinter.h"
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <unordered_map>
 
 namespace dodezo {
 
-class CRecordInPrinter;
+uint32_t CharsetToCodePage(uint8_t bCharSet);
 
-// What every printer keeps, whatever its language: the fonts that it has taken into use, within a memory budget.
+// What every printer keeps, whatever its language: the fonts and data records that it has taken into use, within a
+// memory budget.
 class CBasePrinter {
 public:
     CBasePrinter() = default;
@@ -54,6 +57,41 @@ public:
     // False when the cache was empty.
     bool ClearFontsInPrinter(bool bRelease);
 
+    // The record cache (CBasePrinterRecords.cpp)
+
+    enum class RecordResult {
+        Failed,
+        Stored,
+        Known, // an equal record was there, and has taken the new one's key
+    };
+    static constexpr uint16_t NoRecord = 0xFFFF;
+
+    // A record is built block by block; EndRecord then downloads it, unless the device has it already.
+    void BeginRecord(const RecordHeader& header);
+    void BeginRecordWithData(const RecordHeader& header, ByteView privateData);
+    bool AddRecordBlock(const RecordBlockHeader& header, ByteView data);
+    RecordResult EndRecord();
+
+    CRecordInPrinter* FindRecordInPrinter(uint16_t wKey);
+    uint16_t GetRecordIndex(uint16_t wKey);
+    CRecordInPrinter* FindLRURecord();
+
+    // False when the cache was empty.
+    bool DeleteAllRecords();
+
+    // Code pages and character codes (CBasePrinterCodes.cpp)
+
+    // No font counts as Western; so does a symbol font, for the two that ask for an ANSI code page.
+    static uint32_t GetFontCodePage(const CFontInPrinter* pRecord);
+    static uint32_t GetHostFontCodePage(CApiObjFont* pFont);
+    static uint32_t GetFontAnsiCodePage(const CFontInPrinter* pRecord);
+    static uint32_t GetHostFontAnsiCodePage(CApiObjFont* pFont);
+
+    static std::string WideToMultiByte(uint32_t nCodePage, std::u16string_view text);
+
+    // The one or two bytes that select a character of the font on the device.
+    static std::string EncodeCharCode(const CFontInPrinter& record, char16_t character);
+
 protected:
     void SetDownloadingFont(CFontInPrinter* pRecord) { m_pDownloadingFont = pRecord; }
     [[nodiscard]] uint32_t GetMemoryInUse() const { return m_nMemoryInUse; }
@@ -65,6 +103,7 @@ private:
     CFontInPrinter& AddFont(uint32_t dwKey, const FontDescription& description);
     CFontInPrinter* FindFontToEvict();
     void RefundMemory(const CFontInPrinter& record);
+    void FinishRecordAs(CRecordInPrinter& kept);
 
     uint32_t m_nMemoryInUse = 0;
 
@@ -75,6 +114,11 @@ private:
     CFontInPrinter* m_pLastFoundFont = nullptr;
     uint32_t m_nFontUseClock = 0;
     uint32_t m_nFontSequence = 0;
+
+    CObjArray<CRecordInPrinter> m_records;
+    CRecordInPrinter* m_pCurrentRecord = nullptr;
+    CRecordInPrinter* m_pLastFoundRecord = nullptr;
+    uint32_t m_nRecordUseClock = 0;
 };
 
 } // namespace dodezo

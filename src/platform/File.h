@@ -24,6 +24,9 @@ enum class FileKind {
     Device,
 };
 
+// Whether a name, without its folder, is short enough for the system.
+bool FitsFileName(std::u16string_view name);
+
 // The system's file calls. Paths are written the Windows way or with slashes. Open files are used through File.
 class FileSystem : public Service<FileSystem> {
 public:

@@ -34,6 +34,8 @@ public:
     // A file that is not open counts as none.
     CPdfWriter(const platform::File* pFile, CApiPDLHost* pHost);
 
+    void SetHost(CApiPDLHost* pHost) { m_pHost = pHost; }
+
     void Fail(WriterError error);
     [[nodiscard]] bool HasFailed() const { return m_error != WriterError::None; }
     [[nodiscard]] WriterError GetError() const { return m_error; }

@@ -130,4 +130,9 @@ bool FileSystem::Close(Handle handle)
     return close(Descriptor(handle)) == 0;
 }
 
+bool FitsFileName(std::u16string_view name)
+{
+    return NativePath(name).size() <= NAME_MAX;
+}
+
 } // namespace dodezo::platform

@@ -146,4 +146,10 @@ bool FileSystem::Close(Handle handle)
     return CloseHandle(AsNative(handle));
 }
 
+bool FitsFileName(std::u16string_view name)
+{
+    constexpr size_t MostUnits = 255;
+    return name.size() <= MostUnits;
+}
+
 } // namespace dodezo::platform

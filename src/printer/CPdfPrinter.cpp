@@ -1,0 +1,66 @@
+#include "printer/CPdfPrinter.h"
+
+#include "base/Text.h"
+#include "base/Trace.h"
+#include "host/Queries.h"
+
+namespace dodezo {
+
+CPdfPrinter::CPdfPrinter(CApiPDLHost* pHost) : m_pHost(pHost)
+{
+    const ScopeTrace trace("CPdfPrinter::CPdfPrinter()");
+}
+
+CPdfPrinter::~CPdfPrinter()
+{
+    const ScopeTrace trace("CPdfPrinter::~CPdfPrinter()");
+}
+
+void CPdfPrinter::AttachHost(CApiPDLHost* pHost)
+{
+    m_pHost = pHost;
+    if (m_pWriter)
+        m_pWriter->SetHost(pHost);
+}
+
+void CPdfPrinter::GetPrtSetupOptions()
+{
+    // Print management comes first, because it may take the colours from the job.
+    if (JobRecords(m_pHost).module.UsesPrintManagement())
+        ApplyPrintManagement();
+    m_options = JobOptions::Of(JobRecords(m_pHost), GetPortName());
+}
+
+std::string CPdfPrinter::GetPortName() const
+{
+    CApiSettings* pSettings = m_pHost->GetSettings();
+    const std::optional<PrinterNames> names = pSettings ? GetPrinterNames(*pSettings) : std::nullopt;
+    return names ? ToMultiByte(names->port, pSettings->GetCodePage()) : std::string();
+}
+
+uint32_t CPdfPrinter::GetPdfFileSize() const
+{
+    return m_pWriter ? m_pWriter->GetStreamSize() : 0;
+}
+
+std::string CPdfPrinter::GetEncodedOpenPassword() const
+{
+    return CPdfEncryptor::EncodePassword(JobRecords(m_pHost).module.szUserPassword.View());
+}
+
+CipherMethod CPdfPrinter::GetEncryptionMethod() const
+{
+    return m_pEncrypt ? m_pEncrypt->GetMethod() : CipherMethod::None;
+}
+
+bool CPdfPrinter::IsSameFont(const CFontInPrinter& record, uint32_t dwKey, CApiObjFont& font)
+{
+    return record.Matches(dwKey, *font.GetDescription());
+}
+
+uint32_t CPdfPrinter::HashFont(CApiObjFont& font)
+{
+    return CFontInPrinter::Hash(*font.GetDescription());
+}
+
+} // namespace dodezo

@@ -1,0 +1,76 @@
+#include "printer/CPdfPrinter.h"
+
+#include "base/FileReplacement.h"
+#include "base/Text.h"
+#include "base/Trace.h"
+#include "host/Naming.h"
+#include "platform/System.h"
+#include "printer/AutomaticName.h"
+
+namespace dodezo {
+namespace {
+
+// The stamp goes into the settings as well, so that the job header names a printed copy like the saved one.
+std::u16string TakeDateStamp(const JobRecords& job)
+{
+    const std::string stamp = DateStamp(platform::Clock::Get().LocalTime(), PrimaryLanguage(job.UILanguage()));
+    job.module.szDateStamp.Assign(stamp);
+    return Widen(stamp);
+}
+
+std::u16string TargetName(const JobRecords& job, const JobOptions& options)
+{
+    if (!options.bAutomaticName)
+        return std::u16string(job.module.wszTargetFile.View());
+    const std::u16string stamp = options.bDateStamp ? TakeDateStamp(job) : u"";
+    return AutomaticName(job.module.wszDefaultFolder.View(), HostText(job.host.GetDocumentName()), stamp);
+}
+
+} // namespace
+
+bool CPdfPrinter::InitPdfHandle()
+{
+    if (IsSaveToFile()) {
+        m_targetFile = TargetName(JobRecords(m_pHost), m_options);
+        if (m_targetFile.empty()) {
+            DebugTrace("CPdfPrinter::InitPdfHandle() - 'Error --- Save To File target filename is NULL!'\n");
+            return false;
+        }
+    }
+
+    m_tempFile = platform::File::CreateTemporary(u"~QV");
+    if (m_tempFile)
+        return true;
+    DebugTrace("CPdfPrinter::InitPdfHandle() - 'Error CreateFile!' : %d\n", platform::System::Get().LastError());
+    return false;
+}
+
+bool CPdfPrinter::RewindTempFile(std::string_view operation) const
+{
+    if (m_tempFile && m_tempFile.Seek(0))
+        return true;
+    DebugTrace("CPdfPrinter::%s() - 'Inexisting File Handle or No Temp file exists!'\n", operation);
+    return false;
+}
+
+bool CPdfPrinter::DumpToSpooler()
+{
+    return RewindTempFile("DumpToSpooler") && m_pWriter->CopyFileToSink(m_tempFile) == GetPdfFileSize();
+}
+
+bool CPdfPrinter::DumpToLocal()
+{
+    if (!RewindTempFile("DumpToLocal"))
+        return false;
+    if (!IsSaveToFile())
+        return true;
+
+    FileReplacement target(m_targetFile);
+    if (!target.Output()) {
+        DebugTrace("CPdfPrinter::DumpToLocal() - 'Failed to create target PDF File!'\n");
+        return false;
+    }
+    return m_pWriter->CopyFile(m_tempFile, target.Output()) == GetPdfFileSize() && target.Commit();
+}
+
+} // namespace dodezo

@@ -1,0 +1,9 @@
+#include "printer/CPdfPrinter.h"
+
+namespace dodezo {
+
+void CPdfPrinter::SendPaperComment() {}
+
+void CPdfPrinter::SendMediaTypeComment() {}
+
+} // namespace dodezo

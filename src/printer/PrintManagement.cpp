@@ -1,0 +1,7 @@
+#include "printer/CPdfPrinter.h"
+
+namespace dodezo {
+
+void CPdfPrinter::ApplyPrintManagement() {}
+
+} // namespace dodezo

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "jobheader/Job.h"
+
+#include <initializer_list>
+
+namespace dodezo::test {
+
+using JobSetUp = std::function<void(Job&)>;
+
+// A row of a table: how its job differs from the table's, and what is expected of it.
+template <class Result>
+struct JobCase {
+    JobSetUp setUp;
+    Result expected;
+};
+
+template <class Result>
+void ExpectAnswers(const std::function<Result(Job&)>& ask, const JobSetUp& common,
+                   std::initializer_list<JobCase<Result>> cases)
+{
+    for (const JobCase<Result>& row : cases) {
+        Job job;
+        for (const JobSetUp& setUp : {common, row.setUp}) {
+            if (setUp)
+                setUp(job);
+        }
+        EXPECT_EQ(ask(job), row.expected) << "in row " << &row - cases.begin() + 1;
+    }
+}
+
+inline void ExpectSent(void (CPDLInit::*sender)(CApiPDLHost*), const JobSetUp& common,
+                       std::initializer_list<JobCase<std::string>> cases)
+{
+    ExpectAnswers<std::string>([=](Job& job) { return job.Sent(sender); }, common, cases);
+}
+
+inline void UseCodePage(Job& job, uint32_t nCodePage)
+{
+    job.machine.system.nAnsiCodePage = nCodePage;
+    job.Restart();
+}
+
+inline const std::u16string DriverUserKey = u"SOFTWARE\\Varanda Lume";
+inline const std::u16string PrinterUserKey = DriverUserKey + u"\\printhost";
+
+// What the driver's user interface leaves in the registry for the job's printer.
+inline void SetUserValue(Job& job, const std::u16string& name, const Bytes& value)
+{
+    job.machine.registry.Set(platform::Hive::CurrentUser, PrinterUserKey, name, value);
+}
+
+inline bool HasUserValue(Job& job, const std::u16string& name, const std::u16string& key = PrinterUserKey)
+{
+    return job.machine.registry.Value(platform::Hive::CurrentUser, key, name).has_value();
+}
+
+inline void SetBridgeName(Job& job, std::u16string_view printer)
+{
+    job.machine.registry.Set(platform::Hive::CurrentUser, DriverUserKey, u"PrinterName", WideValue(printer));
+}
+
+inline void SetLogonName(Job& job, std::u16string_view name)
+{
+    job.machine.registry.Set(platform::Hive::LocalMachine, u"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon",
+                             u"DefaultUserName", WideValue(name));
+}
+
+} // namespace dodezo::test

@@ -1,0 +1,235 @@
+#include "jobheader/SenderCases.h"
+
+namespace dodezo::test {
+namespace {
+
+const std::string Stamp = "_061524_141503007";
+
+void ExpectNames(const JobSetUp& common, std::initializer_list<JobCase<std::string>> cases)
+{
+    const auto pdfReport = [&](Job& job) {
+        job.host.documentName = u"Report";
+        job.main.wPdlId = 7;
+        if (common)
+            common(job);
+    };
+    ExpectAnswers<std::string>([](Job& job) { return job.header->ModifyJobName(&job.host); }, pdfReport, cases);
+}
+
+JobSetUp Document(const std::u16string& name)
+{
+    return [=](Job& job) { job.host.documentName = name; };
+}
+
+JobSetUp Entered(const std::string& name)
+{
+    return [=](Job& job) {
+        job.main.dwJobNameEntered.bOn = 1;
+        job.main.szLongJobName.Assign(name);
+    };
+}
+
+JobSetUp Override(const std::string& name)
+{
+    return [=](Job& job) { job.main.szJobNameOverride.Assign(name); };
+}
+
+void StoreInBox(Job& job)
+{
+    job.model.Set(ModelCap::CustomBoxNames);
+    job.main.dwStorage.mode = StorageMode::UserBox;
+    job.main.dwStorage.bOn = 1;
+}
+
+std::string Times(size_t nTimes, std::string_view text)
+{
+    std::string repeated;
+    while (nTimes-- > 0)
+        repeated += text;
+    return repeated;
+}
+
+TEST(JobName, IsReworkedStepByStep)
+{
+    const auto stripped = [](const std::u16string& name) {
+        return [=](Job& j) {
+            j.host.documentName = name;
+            j.main.wStripApplicationName.bOn = 1;
+        };
+    };
+    ExpectNames([](Job& j) { j.main.bPlainJobName = 1; },
+                {
+                    {Document(std::u16string(49, u'a')), std::string(49, 'a')},
+                    {Document(std::u16string(50, u'a')), std::string(35, 'a')},
+                    {Document(std::u16string(100, u'a')), std::string(49, 'a')},
+                    {Document(std::u16string(48, u'a') + u"😀" + std::u16string(20, u'a')), std::string(48, 'a')},
+                    {Document(u"C:\\Zoë"), "C:\\\\Zoë"},
+                    {Document(u"a\tb"), ""},
+                    {Document(u"a\"b"), ""},
+                    {[](Job& j) {
+                         j.machine.system.version.bNtFamily = false;
+                         j.host.documentName = u"Zoë";
+                     },
+                     "Zo\xEB"},
+                    {Document(u"Microsoft Word - Budget"), "Microsoft Word - Budget"},
+                    {stripped(u"1 Microsoft Word - Budget"), "Budget"},
+                    {stripped(u"Microsoft Excel - Budget"), "Microsoft Excel - Budget"},
+                    {Override("a\\b\"c"), "a\\bc"},
+                    {Entered(Times(86, "山")), Times(85, "山")},
+                    {[](Job& j) {
+                         Entered("long")(j);
+                         j.main.szJobName.Assign(std::string(41, '\\'));
+                     },
+                     std::string(80, '\\')},
+                    {[](Job& j) {
+                         StoreInBox(j);
+                         j.host.documentName = u"a*/:<>?|\\é";
+                     },
+                     "a_________é"},
+                    {[](Job& j) {
+                         StoreInBox(j);
+                         j.host.documentName = u"";
+                     },
+                     "Unknown"},
+                    {[](Job& j) {
+                         UseCodePage(j, 932);
+                         Entered("\x95\x5C\\")(j);
+                     },
+                     "\x95\x5C\\\\"},
+                });
+}
+
+TEST(JobName, IsShortenedBetweenCharacters)
+{
+    ExpectNames({}, {
+                        {Document(u"0123456789abcdef"), "0123456789abcdef" + Stamp},
+                        {Document(u"0123456789abcdefg"), "0123456789abcde" + Stamp},
+                        {[](Job& j) { j.model.wJobNameSize = 4; }, "Repo" + Stamp},
+                        {Document(u"0123456789abcdéfg"), "0123456789abcdé" + Stamp},
+                        {Document(u"a山山山山山山"), "a山山山山山" + Stamp},
+                        {Document(u"\n"), Stamp},
+                        {[](Job& j) {
+                             Entered(Times(20, "é"))(j);
+                             j.model.wJobNameSize = 80;
+                         },
+                         Times(15, "é") + Stamp},
+                        {Entered(Times(20, "\xE9")), Times(15, "\xE9") + Stamp},
+                    });
+}
+
+TEST(JobName, IsUtf8MeasuredInAnsiBytesOnAJapaneseSystem)
+{
+    const auto plain = [](const JobSetUp& setUp) {
+        return [=](Job& j) {
+            setUp(j);
+            j.main.bPlainJobName = 1;
+        };
+    };
+    ExpectNames([](Job& j) { UseCodePage(j, 932); },
+                {
+                    {Document(u"表\\a"), "表\\a" + Stamp},
+                    {Document(u"0123456789abcdef"), "0123456789abcde" + Stamp},
+                    {Document(std::u16string(9, u'山')), Times(8, "山") + Stamp},
+                    {Document(u"a" + std::u16string(9, u'山')), "a" + Times(7, "山") + Stamp},
+                    {Document(u"山\""), Stamp},
+                    {Override(Times(20, "山")), Times(8, "山") + Stamp},
+                    {Override(Times(20, "\x95\x5C")), Times(8, "\x95\x5C") + Stamp},
+                    {plain(Document(std::u16string(300, u'山'))), Times(80, "山")},
+                    {plain([](Job& j) {
+                         StoreInBox(j);
+                         j.host.documentName = u"表\\ポ|";
+                     }),
+                     "表_ポ_"},
+                    {plain([](Job& j) {
+                         j.model.Set(ModelField::FamilyCode, 7);
+                         j.host.documentName = u"a" + std::u16string(40, u'山');
+                     }),
+                     "a" + Times(30, "山") + "-141503-240615-001"},
+                    {[](Job& j) {
+                         j.model.Set(ModelCap::LogonNameFromRegistry);
+                         j.host.documentName = u"Microsoft PowerPoint - 山";
+                     },
+                     "山" + Stamp},
+                });
+}
+
+TEST(JobName, IsStampedAsTheLanguageOrTheSavedFileHasIt)
+{
+    const auto saved = [](FileNameChoice choice, bool bAutomatic) {
+        return [=](Job& j) {
+            j.module.wPdfOutput.bSaveToFile = 1;
+            j.module.dwSaveOptions.fileName = choice;
+            j.module.dwSaveOptions.bAutoSave = bAutomatic;
+        };
+    };
+    ExpectNames([](Job& j) { j.module.szDateStamp.Assign("_010203_040506007"); },
+                {
+                    {[](Job& j) { j.main.wPdlId = 0; }, "Report 061524 141503007"},
+                    {[](Job& j) {
+                         j.main.wPdlId = 0;
+                         j.settings.nUILanguage = 0x407;
+                     },
+                     "Report_150624_141503007"},
+                    {[](Job& j) {
+                         j.module.bFixedUILanguage = 1;
+                         j.module.dwUILanguage = 0x411;
+                     },
+                     "Report_240615_141503007"},
+                    {saved(FileNameChoice::DateAndTime, true), "Report_010203_040506007"},
+                    {saved(FileNameChoice::DateAndTime, false), "Report" + Stamp},
+                    {saved(FileNameChoice::Replace, true), "Report" + Stamp},
+                });
+}
+
+TEST(JobName, CarriesARunningNumberForOneFamily)
+{
+    const auto numbered = [](Job& j) {
+        j.model.Set(ModelField::FamilyCode, 7);
+        j.main.bPlainJobName = 1;
+        j.settings.sharedValues["WtJobNumber"] = NumberValue(6);
+    };
+    ExpectNames(numbered,
+                {
+                    {{}, "Report-141503-240615-007"},
+                    {[](Job& j) { j.host.jobInfo.emplace(JobInfo()).Submitted = {2009, 1, 5, 2, 3, 4, 5, 0}; },
+                     "Report-030405-090102-007"},
+                    {[](Job& j) { j.host.jobInfo = JobInfo(); }, "Report-999999-240615-007"},
+                    {[](Job& j) { j.settings.bSharedValuesWritable = false; }, "Report-141503-240615-000"},
+                    {Document(u""), "Unknown"},
+                    {Override(std::string(64, 'a')), std::string(62, 'a') + "-141503-240615-007"},
+                });
+
+    Job job;
+    numbered(job);
+    job.host.documentName = u"a";
+    job.settings.sharedValues["WtJobNumber"] = NumberValue(999);
+    for (int nRepetition = 0; nRepetition < 2; ++nRepetition)
+        EXPECT_EQ(job.Sent(&CPDLInit::SendJobName), "@PJL SET JOBNAME=\"a-141503-240615-001\"\r\n");
+    job.header->ResetJobState();
+    EXPECT_EQ(job.header->ModifyJobName(&job.host), "a-141503-240615-002");
+}
+
+TEST(JobName, TurnsAnyAnsiTextIntoAStampedUtf8Name)
+{
+    Job job(PdlId::Pdf, 932);
+    EXPECT_EQ(CPDLInit::MakeTimeStampedJobName(Times(10, "\x95\x5C"), &job.host, false),
+              Times(8, "表") + " 061524 141503007");
+    job.settings.dwEnvironmentCode = 3;
+    EXPECT_EQ(CPDLInit::MakeTimeStampedJobName("a\x95\x5C", &job.host, true), "a\xA1\xA8");
+    EXPECT_EQ(CPDLInit::MakeTimeStampedJobName("\t", &job.host, true), "No JobName");
+}
+
+TEST(PjlText, EscapesAndScans)
+{
+    EXPECT_EQ(CPDLInit::EscapePJLString(R"(a"b\c)"), R"(a\"b\\c)");
+    EXPECT_EQ(CPDLInit::EscapedValue("\x95\x5C"), "\"\x95\x5C\x5C\"\r\n") << "the closing quote must not be escaped";
+    EXPECT_EQ(CPDLInit::DoubleBackslashes(std::string(129, '\\'), 256, CodePage::Western), std::string(256, '\\'));
+
+    for (const std::string_view text : {"", "Zoë", "a\xC3", "\x80€", "\xFE€", "\xC3\xE2"})
+        EXPECT_TRUE(CPDLInit::HasOnlyShortUtf8Chars(text)) << text;
+    for (const std::string_view text : {"ë€", "a\xE2", "😀", "\xFD"})
+        EXPECT_FALSE(CPDLInit::HasOnlyShortUtf8Chars(text)) << text;
+}
+
+} // namespace
+} // namespace dodezo::test

@@ -1,0 +1,182 @@
+#include "jobheader/SenderCases.h"
+
+namespace dodezo::test {
+namespace {
+
+void NamePlainly(Job& job)
+{
+    job.host.documentName = u"Report";
+    job.main.bPlainJobName = 1;
+}
+
+TEST(Framing, OpensAndClosesAJobUnderOneName)
+{
+    const auto frame = [](Job& job) {
+        const std::string start = job.Sent(&CPDLInit::SendPJL_JOBNAME);
+        job.host.documentName = u"Another";
+        return start + job.Sent(&CPDLInit::SendPJL_EOJ);
+    };
+    const auto named = [](const std::string& name) {
+        return "@PJL JOB NAME=\"" + name + "\"\r\n@PJL EOJ NAME=\"" + name + "\"\r\n";
+    };
+    const std::string clearPanel = "@PJL RDYMSG DISPLAY=\"\"\r\n";
+    const auto utf8Device = [](Job& j) { j.model.Set(ModelCap::Utf8Names); };
+
+    ExpectAnswers<std::string>(
+        frame, NamePlainly,
+        {
+            {{}, named("Report") + clearPanel},
+            {[](Job& j) { j.host.documentName.reset(); }, named("") + clearPanel},
+            {[](Job& j) { j.model.Set(ModelCap::NoReadyMessage); }, named("Report")},
+            {[](Job& j) { j.model.Set(ModelCap::NoPanelMessages); }, named("Report")},
+            {[](Job& j) { j.model.Set(ModelField::FamilyCode, 14); }, ""},
+            {[&](Job& j) {
+                 utf8Device(j);
+                 j.settings.bHasMain = false;
+             },
+             ""},
+            {[&](Job& j) {
+                 utf8Device(j);
+                 j.host.documentName = u"Café";
+             },
+             named("Caf\xC3\xA9") + clearPanel},
+            {[&](Job& j) {
+                 utf8Device(j);
+                 j.main.szJobNameOverride.Assign("Caf\xE9");
+             },
+             named("Caf\xC3\xA9") + clearPanel},
+            {[](Job& j) { j.main.szJobNameOverride.Assign("Caf\xE9"); }, named("Caf\xE9") + clearPanel},
+            {[&](Job& j) {
+                 utf8Device(j);
+                 UseCodePage(j, 932);
+                 j.main.szJobNameOverride.Assign("\x95\x5C");
+             },
+             named("\x95\x5C") + clearPanel},
+            {[&](Job& j) {
+                 utf8Device(j);
+                 j.main.dwJobNameEntered.bOn = 1;
+                 j.main.szJobName.Assign("Caf\xE9");
+             },
+             named("Caf\xE9") + clearPanel},
+        });
+}
+
+TEST(Framing, ExitsAndEntersALanguage)
+{
+    EXPECT_EQ(Job().Sent(&CPDLInit::SendUEL), "\033%-12345X");
+    ExpectSent(&CPDLInit::SendPJL_ENTERLANGUAGE, {},
+               {
+                   {{}, "@PJL ENTER LANGUAGE=PDF \r\n"},
+                   {[](Job& j) { j.Restart(PdlId::PclVariant); }, "@PJL ENTER LANGUAGE=PCL \r\n"},
+                   {[](Job& j) { j.Restart(PdlId::Dozav); }, "@PJL ENTER LANGUAGE=DOZAV \r\n"},
+                   {[](Job& j) { j.settings.bHasMain = false; }, "@PJL ENTER LANGUAGE=PCLXL \r\n"},
+                   {[](Job& j) { j.Restart(PdlId{4}); }, ""},
+               });
+}
+
+TEST(Framing, NamesTheDomainOfADomainAccount)
+{
+    const auto account = [](const char* pszName) {
+        return [=](Job& j) { j.machine.system.dnsAccount = {pszName, 0}; };
+    };
+    ExpectSent(&CPDLInit::SendPJL_DOMAINNAME, {},
+               {
+                   {{}, ""},
+                   {account("ada"), ""},
+                   {[](Job& j) {
+                        j.machine.system.dnsAccount = {"", 1355};
+                    },
+                    ""},
+                   {account("caf\xE9.example\\ada"), "@PJL COMMENT=\"USERDOMAIN:caf\xE9.example;\"\r\n"},
+                   {[&](Job& j) {
+                        account("caf\xE9\\ada")(j);
+                        j.model.Set(ModelCap::Utf8Names);
+                    },
+                    "@PJL COMMENT=\"USERDOMAIN:caf\xC3\xA9;\"\r\n"},
+                   {[&](Job& j) {
+                        account("\x95\x5C.jp\\ada")(j);
+                        UseCodePage(j, 932);
+                    },
+                    "@PJL COMMENT=\"USERDOMAIN:\x95\x5C.jp;\"\r\n"},
+               });
+}
+
+TEST(Framing, ShowsTheOwnerOnThePanel)
+{
+    const auto shown = [](const std::string& name) { return "@PJL RDYMSG DISPLAY=\"" + name + "\"\r\n"; };
+    const auto second = [](const char* pszName) {
+        return [=](Job& j) {
+            j.module.wPanelUserSource = OwnerNameSource::UserName2;
+            j.module.szUserName2.Assign(pszName);
+        };
+    };
+    const auto common = [](Job& j) {
+        NamePlainly(j);
+        SetLogonName(j, u"logon");
+        j.module.dwJobFlags.bReadyMessage = 1;
+        j.module.wPanelUserSource = OwnerNameSource::UserName1;
+        j.model.Set(ModelCap::UserNameFromSystem);
+    };
+    ExpectSent(&CPDLInit::SendPJL_RDYMSG, common,
+               {
+                   {{}, shown("ada")},
+                   {[](Job& j) { j.module.dwJobFlags.bReadyMessage = 0; }, ""},
+                   {[](Job& j) { j.model.Set(ModelCap::NoPanelMessages); }, ""},
+                   {[](Job& j) { j.module.szUserName1.Assign("Grace"); }, shown("Grace")},
+                   {[](Job& j) { j.model.Set(ModelCap::LogonNameFromRegistry); }, shown("logon")},
+                   {[](Job& j) { j.model.Set(ModelCap::UserNameFromSystem, false); }, shown("")},
+                   {[](Job& j) { j.machine.system.userName.reset(); }, shown("No UserName")},
+                   {[](Job& j) {
+                        j.machine.system.userName.reset();
+                        j.model.Set(ModelField::FamilyCode, 7);
+                    },
+                    shown("Unknown")},
+                   {[](Job& j) { j.module.wPanelUserSource = {}; }, shown("Report")},
+                   {second("Zoë"), shown("Zoë")},
+                   {second("山田"), ""},
+                   {[&](Job& j) {
+                        second("山田")(j);
+                        j.model.Set(ModelCap::AnyReadyMessage);
+                    },
+                    shown("山田")},
+               });
+}
+
+TEST(Framing, TakesTheUserNameFromTheFirstSourceThatHasOne)
+{
+    const auto line = [](const std::string& name) { return "@PJL SET USERNAME=\"" + name + "\"\r\n"; };
+    const auto wide = [](Job& j) {
+        j.module.bUseWideUserName = 1;
+        j.module.wszUserName.Assign(std::u16string(200, u'山'));
+    };
+    const auto logon = [](Job& j) {
+        j.model.Set(ModelCap::LogonNameFromRegistry);
+        j.model.Set(ModelCap::UserNameFromSystem);
+    };
+    ExpectSent(&CPDLInit::SendUserName, [](Job& j) { j.machine.system.userName = u"Zoë"; },
+               {
+                   {{}, line("No UserName")},
+                   {[](Job& j) { j.model.Set(ModelCap::UserNameFromSystem); }, line("Zo\xC3\xAB")},
+                   {logon, line("")},
+                   {[&](Job& j) {
+                        logon(j);
+                        SetLogonName(j, u"logon");
+                    },
+                    line("logon")},
+                   {[&](Job& j) {
+                        logon(j);
+                        j.module.szUserName1.Assign("Zo\xEB");
+                    },
+                    line("Zo\xEB")},
+                   {[](Job& j) { j.module.szUserName1.Assign("a\"b"); }, line("")},
+                   {wide, line(ToUtf8(std::u16string(170, u'山')))},
+                   {[&](Job& j) {
+                        wide(j);
+                        j.module.bTesvLogin = 1;
+                    },
+                    line("No UserName")},
+               });
+}
+
+} // namespace
+} // namespace dodezo::test

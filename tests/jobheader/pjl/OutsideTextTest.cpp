@@ -1,0 +1,98 @@
+#include "jobheader/SenderCases.h"
+#include "jobheader/user/CCodeScrambler.h"
+#include "support/TestPolicyClient.h"
+
+#include <regex>
+
+namespace dodezo::test {
+namespace {
+
+// Runs every sender that carries a text from outside the module, with each of that text's sources in turn.
+std::string SendEverything(Job& job, const std::string& text, const std::string& secret)
+{
+    const std::u16string wide = Widen(text);
+    TestPolicyClient client(job.settings);
+    ModulePrivateData& module = job.module;
+
+    for (const ModelCap cap :
+         {ModelCap::PjlJobControl, ModelCap::LongAccessCodes, ModelCap::JobAccounting, ModelCap::AccountCode})
+        job.model.Set(cap);
+    module.dwJobOptionBits.bStorageUnit = module.dwJobFlags.bReadyMessage = module.dwJobFlags.bJobAccounting = 1;
+    module.bFinishNotice = module.bNoticeAddressFromUser = module.bUserLogin = module.bTesvEnabled = 1;
+    module.bPolicyDialogOption = module.bUseWideUserName = 1;
+    module.wPanelUserSource = OwnerNameSource::UserName2;
+    job.main.dwStorage.mode = StorageMode::PrivateDataBox;
+    job.main.dwStorage.bOn = 1;
+    job.main.wTypedPrivateCode.bOn = 1;
+
+    job.machine.system.dnsAccount = {text + "\\ada", 0};
+    job.settings.hostValues["QvPyxSiteServerHost"] = WideValue(wide);
+    job.main.szJobNameOverride.Assign(text);
+    job.main.szPrivateDataBox.Assign(text);
+    job.main.Tesv.wszUsernameTesv.Assign(wide);
+    std::ranges::copy(CCodeScrambler().Scramble(secret, 130).value(), job.main.Tesv.abPassword);
+    module.szUserName1.Assign(text);
+    module.szUserName2.Assign(text);
+    module.wszUserName.Assign(wide);
+    module.wszNoticeAddress.Assign(wide + u"\u010A\u0122"); // narrowed, these are a line feed and a quote
+    module.szAccountId.Assign(text);
+    module.szShortLoginName.Assign(text);
+    module.szShortLoginPassword.Assign(secret);
+
+    const auto sendAll = [&] {
+        for (const auto sender : {&CPDLInit::SendPJL_JOBNAME, &CPDLInit::SendPJL_DOMAINNAME, &CPDLInit::SendPJL_RDYMSG,
+                                  &CPDLInit::SendPJL_SETHOLD, &CPDLInit::SendPJL_SETKJOBMANAGERCODE,
+                                  &CPDLInit::SendJobFinishNotice, &CPDLInit::SendPJL_SETLOGIN, &CPDLInit::SendPJL_EOJ})
+            std::invoke(sender, *job.header, &job.host);
+        module.bTesvLogin = 1;
+        job.header->SendPJL_SETTESV2(&job.host);
+        job.header->SendUserName(&job.host);
+        module.bTesvLogin = 0;
+    };
+    sendAll();
+
+    job.settings.bSharedValueStore = true;
+    job.main.dwStorage.mode = StorageMode::Private;
+    for (const char16_t* pszName :
+         {u"QvJobEmailClient", u"QvJobAccountClient", u"QvUserLoginIDClient", u"QvROLBUserID"})
+        SetUserValue(job, pszName, TextValue(text));
+    for (const char16_t* pszName : {u"QvPrivatePrintAccessCode", u"QvROLBPassword"})
+        SetUserValue(job, pszName, TextValue(secret));
+    SetUserValue(job, u"QvUserLoginPassClient", CCodeScrambler().Scramble(secret, 130).value());
+    sendAll();
+    return job.host.TakeStream();
+}
+
+// The stream with every well-formed value taken out.
+std::string Commands(const std::string& stream)
+{
+    const std::regex escaped(R"re((KLOGINID=|KLOGINPWD=)"([^"\\\x00-\x1F]|\\["\\])*"\r\n)re");
+    const std::regex quoted(R"(="[^"\x00-\x1F]*"\r\n)");
+    const std::regex bare(R"(MBOX=[^ "\x00-\x1F]*\r\n)");
+    return std::regex_replace(std::regex_replace(std::regex_replace(stream, escaped, "$1\n"), quoted, "=\n"), bare,
+                              "MBOX=\n");
+}
+
+TEST(OutsideText, CannotAddOrEndACommand)
+{
+    const auto commandsWith = [](const std::string& text) {
+        Job job;
+        return Commands(SendEverything(job, text, text));
+    };
+    const std::string commands = commandsWith("clean");
+    EXPECT_THAT(commands, testing::Not(testing::HasSubstr("\"")));
+    for (const char* pszAttack : {"\"\r\n@PJL RESET\r\n", "\n@PJL X", "\033%-12345X", "a\" B=\"", "a\\\r\"b"})
+        EXPECT_EQ(commandsWith(pszAttack), commands) << pszAttack;
+}
+
+TEST(OutsideText, NoSecretReachesTheTrace)
+{
+    Job job;
+    job.machine.SetTrace(true);
+    EXPECT_THAT(SendEverything(job, "public", "secret"), testing::HasSubstr("secret"));
+    EXPECT_THAT(job.machine.system.debugLines, testing::Contains(testing::HasSubstr("public")));
+    EXPECT_THAT(job.machine.system.debugLines, testing::Each(testing::Not(testing::HasSubstr("secret"))));
+}
+
+} // namespace
+} // namespace dodezo::test

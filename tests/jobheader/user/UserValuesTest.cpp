@@ -1,0 +1,80 @@
+#include "jobheader/SenderCases.h"
+
+namespace dodezo::test {
+namespace {
+
+using platform::Hive;
+
+JobSetUp StoredUnder(const std::u16string& printer, Hive hive = Hive::CurrentUser)
+{
+    return [=](Job& job) {
+        job.machine.registry.Set(hive, DriverUserKey + u"\\" + printer, u"Value", TextValue(ToUtf8(printer)));
+    };
+}
+
+TEST(UserValues, AreFoundUnderTheNameThatThePrinterHasInThisProcess)
+{
+    // With the fallback to the impersonated user's hive, and without.
+    const auto read = [](Job& job) {
+        return Format("%s|%s", StoredText(job.header->GetJobAccountID("Value", &job.host)),
+                      StoredText(job.header->GetUserRegValue("Value", &job.host)));
+    };
+    const auto common = [](Job& j) {
+        SetBridgeName(j, u"bridged");
+        StoredUnder(u"bridged")(j);
+        StoredUnder(u"second")(j);
+    };
+    const auto impersonated = StoredUnder(u"printhost", Hive::ImpersonatedUser);
+    ExpectAnswers<std::string>(read, common,
+                               {
+                                   {{}, "|"},
+                                   {[](Job& j) {
+                                        j.settings.printerName = u"\\\\server\\queue";
+                                        StoredUnder(u",,server,queue")(j);
+                                    },
+                                    ",,server,queue|,,server,queue"},
+                                   {[](Job& j) {
+                                        j.machine.system.programPath = u"C:\\SPLWOW64.EXE";
+                                        StoredUnder(u"printhost")(j);
+                                    },
+                                    "bridged|bridged"},
+                                   {[](Job& j) { j.settings.secondPrinterName = u"second"; }, "second|second"},
+                                   {[](Job& j) {
+                                        j.settings.secondPrinterName = u"second";
+                                        SetUserValue(j, u"Other", {1});
+                                    },
+                                    "second|second"},
+                                   {[](Job& j) {
+                                        j.settings.secondPrinterName = u"second";
+                                        SetUserValue(j, u"Value", {});
+                                    },
+                                    "|"},
+                                   {[](Job& j) { j.settings.printerName.assign(1000, u'x'); }, "|"},
+                                   {impersonated, "|"},
+                                   {[&](Job& j) {
+                                        impersonated(j);
+                                        j.machine.system.programPath = u"C:\\PrintIsolationHost.exe";
+                                    },
+                                    "printhost|"},
+                               });
+}
+
+TEST(UserValues, AreDeletedByTheHostWhenNoPrinterNameWasLeft)
+{
+    Job job;
+    SetUserValue(job, u"Value", {1});
+    job.settings.userValues["Value"] = {1};
+    job.header->DiscardUserValue("Value", &job.host);
+    EXPECT_TRUE(HasUserValue(job, u"Value"));
+    EXPECT_TRUE(job.settings.userValues.empty());
+
+    SetBridgeName(job, u"printhost");
+    job.header->DiscardBridgePrinterName();
+    job.settings.userValues["Value"] = {1};
+    job.header->DiscardUserValue("Value", &job.host);
+    EXPECT_FALSE(HasUserValue(job, u"Value"));
+    EXPECT_FALSE(job.settings.userValues.empty());
+}
+
+} // namespace
+} // namespace dodezo::test

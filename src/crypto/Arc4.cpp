@@ -4,26 +4,10 @@
 #include "base/Trace.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 
 namespace dodezo {
 namespace {
-
-using Arc4State = std::array<uint8_t, 256>;
-
-// The key must not be empty.
-Arc4State Arc4_KSA(ByteView key)
-{
-    Arc4State state;
-    std::iota(state.begin(), state.end(), 0);
-    uint8_t j = 0;
-    for (size_t i = 0; i < state.size(); ++i) {
-        j += state[i] + key[i % key.size()];
-        std::swap(state[i], state[j]);
-    }
-    return state;
-}
 
 uint8_t Arc4_NextByte(uint8_t& i, uint8_t& j, Arc4State& state)
 {
@@ -35,13 +19,10 @@ uint8_t Arc4_NextByte(uint8_t& i, uint8_t& j, Arc4State& state)
     return state[static_cast<uint8_t>(first + second)];
 }
 
-Bytes ApplyKeystream(Arc4State state, ByteView data)
+Bytes ApplyKeystream(const Arc4State& state, ByteView data)
 {
     Bytes output(data.begin(), data.end());
-    uint8_t i = 0;
-    uint8_t j = 0;
-    for (uint8_t& byte : output)
-        byte ^= Arc4_NextByte(i, j, state);
+    Arc4Stream(state).Crypt(output);
     return output;
 }
 
@@ -55,6 +36,24 @@ Arc4State PresetState()
 }
 
 } // namespace
+
+Arc4State Arc4_KSA(ByteView key)
+{
+    Arc4State state;
+    std::iota(state.begin(), state.end(), 0);
+    uint8_t j = 0;
+    for (size_t i = 0; i < state.size(); ++i) {
+        j += state[i] + key[i % key.size()];
+        std::swap(state[i], state[j]);
+    }
+    return state;
+}
+
+void Arc4Stream::Crypt(std::span<uint8_t> data)
+{
+    for (uint8_t& byte : data)
+        byte ^= Arc4_NextByte(m_i, m_j, m_state);
+}
 
 std::optional<Bytes> Arc4_Cipher(ByteView key, ByteView data)
 {

@@ -4,7 +4,7 @@
 #include "base/Text.h"
 
 #include <algorithm>
-#include <numeric>
+#include <array>
 
 namespace dodezo {
 namespace {
@@ -62,26 +62,6 @@ void CCodeScrambler::Transform(Bytes& field)
         field[i] ^= mask[i % mask.size()];
     SetKey(AsBytes(ReadDriverSettingText(u"ScramblerKey", DefaultKey)));
     Crypt(field);
-}
-
-void CCodeScrambler::SetKey(ByteView key)
-{
-    std::iota(m_state.begin(), m_state.end(), 0);
-    uint8_t j = 0;
-    for (size_t k = 0; k < m_state.size(); ++k) {
-        j += m_state[k] + key[k % key.size()];
-        std::swap(m_state[k], m_state[j]);
-    }
-    m_i = m_j = 0;
-}
-
-void CCodeScrambler::Crypt(std::span<uint8_t> data)
-{
-    for (uint8_t& byte : data) {
-        m_j += m_state[++m_i];
-        std::swap(m_state[m_i], m_state[m_j]);
-        byte ^= m_state[static_cast<uint8_t>(m_state[m_i] + m_state[m_j])];
-    }
 }
 
 } // namespace dodezo

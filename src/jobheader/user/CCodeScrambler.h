@@ -1,8 +1,8 @@
 #pragma once
 
 #include "base/Bytes.h"
+#include "crypto/Arc4.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,16 +26,14 @@ public:
     // Nothing for a text that is longer than the field. Only a shorter one can be unscrambled again.
     std::optional<Bytes> Scramble(std::string_view text, size_t nFieldSize);
 
-    // The key is not empty. Crypt goes on in the key stream where its last call stopped.
-    void SetKey(ByteView key);
-    void Crypt(std::span<uint8_t> data);
+    // The key must not be empty.
+    void SetKey(ByteView key) { m_cipher = Arc4Stream(Arc4_KSA(key)); }
+    void Crypt(std::span<uint8_t> data) { m_cipher.Crypt(data); }
 
 private:
     void Transform(Bytes& field);
 
-    std::array<uint8_t, 256> m_state{};
-    uint8_t m_i = 0;
-    uint8_t m_j = 0;
+    Arc4Stream m_cipher;
 };
 
 } // namespace dodezo

@@ -8,6 +8,12 @@
 namespace printhost {
 namespace {
 
+// The registry's values come without their types. No number that the module asks for is longer than four bytes.
+bool IsWideText(ByteView value)
+{
+    return value.size() > sizeof(uint32_t) && (StoredWideText(value).size() + 1) * sizeof(char16_t) == value.size();
+}
+
 void Whiten(Picture& picture)
 {
     picture.bits.assign(picture.header.ImageBytes(), 0xFF);
@@ -74,7 +80,11 @@ bool Host::ReadRegistryValue(RegistryRoot /*root*/, const char* pszKey, const ch
 {
     using namespace platform;
     const auto pKey = Registry::Get().Open(Hive::LocalMachine, Widen(pszKey), KeyAccess::Read);
-    const std::optional<Bytes> value = pKey ? pKey->Read(Widen(pszName)) : std::nullopt;
+    std::optional<Bytes> value = pKey ? pKey->Read(Widen(pszName)) : std::nullopt;
+    if (value && IsWideText(*value)) {
+        const std::string text = ToMultiByte(StoredWideText(*value), CodePage::Ansi);
+        value.emplace(text.c_str(), text.c_str() + text.size() + 1);
+    }
     return HandOutValue(value ? &*value : nullptr, pBuffer, pSize);
 }
 

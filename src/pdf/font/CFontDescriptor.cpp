@@ -1,6 +1,17 @@
 #include "pdf/font/CFontDescriptor.h"
 
+#include <algorithm>
+
 namespace dodezo {
+namespace {
+
+// A font may state any weight, but PDF knows only these nine.
+uint32_t NearestStandardWeight(uint32_t nWeight)
+{
+    return (std::clamp(nWeight, 100U, 900U) + 50) / 100 * 100;
+}
+
+} // namespace
 
 uint32_t CFontDescriptor::WriteObjectInfo()
 {
@@ -12,7 +23,7 @@ uint32_t CFontDescriptor::WriteObjectInfo()
     WriteNameEntry("FontName", m_subsetTag + m_info.fontName);
     if (m_nFontFile && m_kind != FontKind::NoProgram)
         WriteReferenceEntry(m_kind == FontKind::Cff ? "FontFile3" : "FontFile2", m_nFontFile);
-    WriteIntegerEntry("FontWeight", m_info.nFontWeight);
+    WriteIntegerEntry("FontWeight", NearestStandardWeight(m_info.nFontWeight));
     WriteIntegerEntry("Flags", m_info.dwFlags);
     WriteIntegerEntry("Descent", m_info.nDescent);
     Writer().Write("/FontBBox[", m_info.xMin, ' ', m_info.yMin, ' ', m_info.xMax, ' ', m_info.yMax, ']');

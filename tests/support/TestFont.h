@@ -16,6 +16,9 @@ namespace FontFile {
 constexpr char Sans[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr char SansBold[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr char SerifItalic[] = "/usr/share/fonts/truetype/liberation2/LiberationSerif-Italic.ttf";
+constexpr char ShortLoca[] = "/usr/share/fonts/truetype/dejavu/DejaVuSans-ExtraLight.ttf";
+constexpr char Cff[] = "/usr/share/fonts/opentype/cantarell/Cantarell-Regular.otf";
+constexpr char CjkCollection[] = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 } // namespace FontFile
 
 // A host font over the tables of a font file; of a collection, the first font. Any bytes will do.

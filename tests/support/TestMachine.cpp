@@ -60,6 +60,8 @@ ModuleHandle TestLoader::Load(const std::u16string& path)
 ModuleHandle TestLoader::LoadSystem(const std::u16string& name)
 {
     const auto found = standIns.find(name);
+    if (found == standIns.end() && name == u"BCrypt.dll") // the ciphers stay real when the system folder is not
+        return Load(System::Get().System::SystemFolder() + u'\\' + name);
     if (found == standIns.end())
         return Loader::LoadSystem(name);
     return found->second.empty() ? nullptr : Load(TestProgramFolder() + found->second);

@@ -108,8 +108,8 @@ void CPdfStream::WriteStreamDictionary() const
 
     const bool bArray = m_filters.size() > 1;
     Writer().WriteString(bArray ? "/Filter[" : "/Filter");
-    for (auto filter = m_filters.rbegin(); filter != m_filters.rend(); ++filter)
-        Writer().Write('/', FilterNames[static_cast<size_t>(*filter)]);
+    for (size_t i = m_filters.size(); i-- > 0;) // in the order of decoding
+        Writer().Write('/', FilterNames[static_cast<size_t>(m_filters[i])]);
     if (bArray)
         Writer().WriteChar(']');
 }

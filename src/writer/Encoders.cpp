@@ -35,28 +35,45 @@ constexpr size_t LongestRun = 127;
 constexpr size_t FullLiteral = 127; // a pair of equal bytes may make it 128
 constexpr uint8_t EndOfRuns = 128;
 
-// How often the first byte stands at the head of the data, up to LongestRun. Scans are mostly long runs, so eight bytes
-// are compared at a time.
+// A scanned page is megabytes, so runs are looked for in words of eight bytes.
+using Word = uint64_t;
+constexpr Word EachByte = 0x0101010101010101;
+
+Word WordAt(ByteView data, size_t nOffset)
+{
+    Word word = 0;
+    std::memcpy(&word, &data[nOffset], sizeof word);
+    return word;
+}
+
+// How often the first byte stands at the head of the data, up to LongestRun.
 size_t LeadingRun(ByteView data)
 {
     const size_t nLimit = std::min(data.size(), LongestRun);
-    const uint64_t repeated = data[0] * uint64_t{0x0101010101010101};
     size_t nRun = 0;
-    for (uint64_t word = 0; nRun + sizeof word <= data.size() && nRun < nLimit; nRun += sizeof word) {
-        std::memcpy(&word, &data[nRun], sizeof word);
-        if (word != repeated)
-            return std::min(nRun + std::countr_zero(word ^ repeated) / 8, nLimit);
-    }
+    while (nRun + sizeof(Word) <= nLimit && WordAt(data, nRun) == data[0] * EachByte)
+        nRun += sizeof(Word);
     while (nRun < nLimit && data[nRun] == data[0])
         ++nRun;
-    return std::min(nRun, nLimit);
+    return nRun;
+}
+
+// Whether a run begins at one of the eight bytes from the offset on. Reads two bytes beyond them.
+bool WordStartsRun(ByteView data, size_t nOffset)
+{
+    const Word word = WordAt(data, nOffset);
+    const Word changes = (word ^ WordAt(data, nOffset + 1)) | (word ^ WordAt(data, nOffset + 2));
+    return ((changes - EachByte) & ~changes & 0x80 * EachByte) != 0; // one of its bytes is zero
 }
 
 // The bytes at the head of the data that go into one literal record: up to the next run, and never half of a pair.
 size_t LeadingLiteral(ByteView data)
 {
     const size_t nLimit = std::min(data.size(), FullLiteral);
-    for (size_t i = 0; i < nLimit && i + ShortestRun <= data.size(); ++i) {
+    size_t i = 0;
+    while (i + sizeof(Word) + 2 <= nLimit && !WordStartsRun(data, i))
+        i += sizeof(Word);
+    for (; i < nLimit && i + ShortestRun <= data.size(); ++i) {
         if (data[i] == data[i + 1] && data[i] == data[i + 2])
             return i;
     }

@@ -59,6 +59,16 @@ TEST_F(SecurityHandler, DrawsAFreshKeyForAes256AndLeavesTheHostsRandomNumbersAlo
     EXPECT_EQ(std::rand(), nFirst);
 }
 
+TEST_F(SecurityHandler, SealsThePermissionsUnderTheFileKey)
+{
+    settings.lPermissions = 0x1C0;
+    const Bytes key = KeyAt(SecurityLevel::Aes256);
+    const Bytes block = {0xC0, 1, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 'T', 'a', 'd', 'b', '.', '.', '.', '.'};
+    writer.Write("/Perms", Literal{AsText(AES_ECB_Cipher(writer.GetCrypto(), key, block).value())});
+    const std::string perms = Take();
+    EXPECT_THAT(BytesOf(encrypt), testing::HasSubstr(perms));
+}
+
 TEST_F(SecurityHandler, FailsTheDocumentWithoutSettings)
 {
     encrypt.SetEncrypt(nullptr, {});

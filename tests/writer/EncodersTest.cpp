@@ -56,6 +56,12 @@ TEST(Encoders, RunLengthCutsItsRecordsAt127Bytes)
     const std::string data = DistinctBytes(200);
     EXPECT_EQ(RunLength(data), '\x7E' + data.substr(0, 127) + '\x48' + data.substr(127) + '\x80');
 
+    for (size_t nBefore = 1; nBefore < 20; ++nBefore) {
+        const std::string before = data.substr(0, nBefore);
+        EXPECT_EQ(RunLength(before + "xxx" + data.substr(0, 20)),
+                  static_cast<char>(nBefore - 1) + before + "\xFEx\x13" + data.substr(0, 20) + '\x80');
+    }
+
     // A pair is not torn apart.
     EXPECT_EQ(RunLength(data.substr(0, 126) + "xxy"), '\x7F' + data.substr(0, 126) + "xx\0y\x80"s);
 }

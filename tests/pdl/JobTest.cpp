@@ -1,5 +1,7 @@
 #include "pdl/SavedJob.h"
 
+#include "platform/Cryptography.h"
+
 #include <new>
 
 namespace dodezo::test {
@@ -229,6 +231,15 @@ TEST_F(JobTest, AJobThatCannotStartSendsAndSavesNothing)
     {
         FaultyFiles files;
         files.FailAfter(Operation::OpenTemporary);
+        expectRefused();
+    }
+    {
+        struct NoCryptography : platform::Cryptography {
+            std::unique_ptr<platform::CryptoProvider> Open() override { return nullptr; }
+        } none;
+        const platform::Cryptography::Replacement installed(none);
+        module.wPdfFlags.bSecurity = 1;
+        module.wSecurityLevel = SecurityLevel::Aes256;
         expectRefused();
     }
     host.bHasSettings = false;

@@ -141,6 +141,7 @@ struct MdBase {
     [[nodiscard]] uint32_t ColorLevel() const { return Get(ModelField::ColorLevel); }
     [[nodiscard]] uint32_t ModelCode() const;
 
+    [[nodiscard]] bool IsOf51Series() const { return ModelClass() >= 3 && ModelCode() >= 51 && ModelCode() != 60; }
     [[nodiscard]] bool HasFullColorLevel() const { return ColorLevel() >= 4; }
     [[nodiscard]] bool IsFullColorDevice() const { return Has(ModelCap::ColorDevice) && HasFullColorLevel(); }
     [[nodiscard]] bool MakesBooklets() const { return Has(ModelCap::DictalineBooklet) || Has(ModelCap::PjlBooklet); }

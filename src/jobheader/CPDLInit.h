@@ -133,6 +133,7 @@ public:
 
     // ---- pjl/Toner.cpp
 
+    void SendEconomyLines(CApiPDLHost* pHost); // whichever of the next three the device takes
     void SendPJL_SETECONOMODE(CApiPDLHost* pHost);
     void SendPJL_SETKECOPRNLEVEL(CApiPDLHost* pHost);
     void SendPJL_SETKECOPLEVEL(CApiPDLHost* pHost);
@@ -154,6 +155,7 @@ public:
 
     // ---- pjl/PaperFeed.cpp
 
+    void SendDuplexLines(CApiPDLHost* pHost, DuplexBinding binding);
     void SendInTraySelect(CApiPDLHost* pHost);
     static bool IsLongEdgeFeedPaper(CApiPDLHost* pHost);
     static DuplexBinding GetDuplexBinding(CApiPDLHost* pHost);

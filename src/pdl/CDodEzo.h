@@ -76,9 +76,9 @@ public:
 private:
     // The settings as they were at the job's first page; the header is sent from these.
     struct PageSetup {
-        uint32_t dwRepeatCount = 0; // how many times a printed document is sent
         uint16_t wPaperCode = 0;
-        uint16_t wDuplexBinding = 0;
+        DuplexBinding duplex = DuplexBinding::Simplex;
+        uint32_t dwRepeatCount = 0; // how many times a printed document is sent
         uint16_t wMediaType = 0;
         uint16_t wEcoLevel = 0;
         bool bHalfSpeed = false;
@@ -101,11 +101,23 @@ private:
     [[nodiscard]] bool PrintDocument();
     [[nodiscard]] bool SaveDocument();
 
-    // ---- Framing.cpp
+    // ---- JobHeader.cpp
 
     void InitPageSetup();
     void SendJobHeader();
+    void SendTonerLines(const JobRecords& job);
+    void SendDeviceModeLines(const JobRecords& job);
+    void SendPJL_FileSize();
+    void SendPJL_Password();
+    void SendPJL_Media();
+    void SendPJL_Paper();
+    void SendPJL_Duplex();
+
+    // ---- JobFooter.cpp
+
     void SendJobFooter();
+    void SendJobComments();
+    void SendColorPageCount();
 
     // ---- Clip.cpp
 

@@ -25,10 +25,10 @@ void CPdfPrinter::AttachHost(CApiPDLHost* pHost)
 
 void CPdfPrinter::GetPrtSetupOptions()
 {
-    // Print management comes first, because it may take the colours from the job.
-    if (JobRecords(m_pHost).module.UsesPrintManagement())
-        ApplyPrintManagement();
-    m_options = JobOptions::Of(JobRecords(m_pHost), GetPortName());
+    // Print management may take the colours from the job, and it overwrites the host's port-name buffer.
+    const std::string portName = GetPortName();
+    ApplyPrintManagement();
+    m_options = JobOptions::Of(JobRecords(m_pHost), portName);
 }
 
 std::string CPdfPrinter::GetPortName() const

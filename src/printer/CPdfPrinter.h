@@ -224,11 +224,16 @@ private:
     // ---- PrintManagement.cpp
 
     void ApplyPrintManagement();
+    static bool GetCachedInfo(const JobRecords& job); // false when the host has no login cached
+    static void RunPolicyManager(const JobRecords& job);
+    static std::u16string GetPolicyRegistryPath(CApiSettings& settings);
 
     // ---- DeviceComments.cpp
 
     void SendPaperComment();
     void SendMediaTypeComment();
+    static bool CheckLongEnvelopeNames(const MdBase& model);
+    static std::string_view GetDictalinePaperName(const JobRecords& job, uint16_t wPaperCode);
 
     // ---- Document.cpp
 

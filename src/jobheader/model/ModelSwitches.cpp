@@ -17,7 +17,7 @@ const MdBase* CPDLInit::UpdateModelFlags(CApiPDLHost* pHost)
     const JobRecords job(pHost);
     m_nModelClass = job.model.ModelClass();
     m_nModelCode = job.model.ModelCode();
-    m_bModelCode51Series |= m_nModelClass >= 3 && m_nModelCode >= 51 && m_nModelCode != 60;
+    m_bModelCode51Series |= job.model.IsOf51Series();
     m_bModelCode62Series |= m_nModelClass >= 3 && m_nModelCode >= 62;
     return job.settings.GetModelData();
 }

@@ -22,6 +22,17 @@ bool AsksForLongEdgeFeed(FeedEdgeBits feed)
 
 } // namespace
 
+void CPDLInit::SendDuplexLines(CApiPDLHost* pHost, DuplexBinding binding)
+{
+    JobStream stream = Stream(pHost);
+    if (binding == DuplexBinding::Simplex) {
+        stream.Write("@PJL SET DUPLEX=OFF \r\n");
+        return;
+    }
+    stream.Write("@PJL SET DUPLEX=ON \r\n");
+    stream.Write("@PJL SET BINDING=").Write(binding == DuplexBinding::LongEdge ? "LONGEDGE \r\n" : "SHORTEDGE \r\n");
+}
+
 void CPDLInit::SendInTraySelect(CApiPDLHost* pHost)
 {
     if (const std::optional<int> nTray = LookUp(InputTrays, JobRecords(pHost).InputTray()))

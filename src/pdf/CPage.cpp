@@ -35,11 +35,7 @@ const ResourceEntry* CPage::AddResource(uint32_t nId, uint32_t nObject, Resource
 
 std::span<const ResourceEntry> CPage::GetResourceList(ResourceType type) const
 {
-    if (m_pResource)
-        return m_pResource->GetResourceList(type);
-    if (type == ResourceType::Font)
-        return m_finishedFonts;
-    return {};
+    return m_pResource ? m_pResource->GetResourceList(type) : std::span<const ResourceEntry>();
 }
 
 void CPage::CreateContent(uint32_t nObject)
@@ -101,15 +97,6 @@ uint32_t CPage::WriteObjectInfo()
     WriteNameEntry("Type", "Page");
     WriteObjectEnd();
     return nOffset;
-}
-
-void CPage::Finish()
-{
-    if (!m_pResource)
-        return;
-    const std::span<const ResourceEntry> fonts = m_pResource->GetResourceList(ResourceType::Font);
-    m_finishedFonts.assign(fonts.begin(), fonts.end());
-    m_pResource.reset();
 }
 
 } // namespace dodezo

@@ -88,9 +88,6 @@ public:
     uint32_t WriteResourceInfo();
     uint32_t WriteObjectInfo() override;
 
-    // For a page that has been written: lets go of its resource dictionary, but for the list of its fonts.
-    void Finish();
-
 private:
     struct CropBox {
         uint32_t nLeft, nTop, nRight, nBottom;
@@ -101,7 +98,6 @@ private:
     uint32_t m_nResource = 0;
     std::unique_ptr<CContent> m_pContent;
     std::unique_ptr<CResource> m_pResource;
-    std::vector<ResourceEntry> m_finishedFonts;
     PdfMatrix m_matrix{};
     MediaBox m_mediaBox;
     std::optional<CropBox> m_cropBox;

@@ -70,10 +70,7 @@ TEST_F(Page, ListsEachResourceOnceByTypeAndInOrderOfUse)
     EXPECT_EQ(Take(),
               "9 0 obj\r<</Font<</TT2 15 0 R/TT1 12 0 R>>/Pattern<</P1 16 0 R>>/XObject<</Im1 14 0 R>>"
               "/ColorSpace<</Cs1 17 0 R>>/ExtGState<</GS4 18 0 R>>/ProcSet[/PDF/Text/ImageC/ImageI]>>\rendobj\r");
-
-    page.Finish();
     EXPECT_THAT(page.GetResourceList(ResourceType::Font), ElementsAre(FieldsAre(2, 15), FieldsAre(1, 12)));
-    EXPECT_TRUE(page.GetResourceList(ResourceType::XObject).empty());
 }
 
 } // namespace

@@ -17,9 +17,10 @@ struct Bin {
 constexpr uint16_t UpperStackerVariant = 4;
 constexpr uint16_t LowerStackerVariant = 5;
 
-bool IsMailboxChosen(const JobRecords& job)
+FinisherInfo FinisherOf(const JobRecords& job)
 {
-    return job.main.wOutputTray.bIndexGiven;
+    const FinisherInfo* pFinisher = job.Finisher();
+    return pFinisher ? *pFinisher : FinisherInfo();
 }
 
 std::string MailboxCommand(const JobRecords& job)
@@ -88,7 +89,7 @@ std::string Mailboxes(const JobRecords& job, const std::string& command)
 
 std::string MailboxIfChosen(const JobRecords& job, const std::string& command)
 {
-    return IsMailboxChosen(job) ? MailboxCommand(job) : command;
+    return job.main.wOutputTray.bIndexGiven ? MailboxCommand(job) : command;
 }
 
 std::string Sorts(const JobRecords& job, const std::string& /*command*/)
@@ -98,7 +99,7 @@ std::string Sorts(const JobRecords& job, const std::string& /*command*/)
 
 std::string MaySort(const JobRecords& job, const std::string& command)
 {
-    return job.Finisher()->bSorts ? Sorts(job, command) : MailboxIfChosen(job, command);
+    return FinisherOf(job).bSorts ? Sorts(job, command) : MailboxIfChosen(job, command);
 }
 
 std::string StaplerWithMailboxes(const JobRecords& job, const std::string& command)
@@ -120,7 +121,7 @@ std::string TwoPaths(const JobRecords& job, const std::string& command)
     if (staple.bAvailable)
         return command;
 
-    switch (job.Finisher()->wVariant) {
+    switch (FinisherOf(job).wVariant) {
     case UpperStackerVariant:
         return "STAK3;";
     case LowerStackerVariant:
@@ -132,7 +133,7 @@ std::string TwoPaths(const JobRecords& job, const std::string& command)
 
 std::string TwoPathsInPjl(const JobRecords& job, const std::string& command)
 {
-    const bool bTied = IsOneOf(job.Finisher()->wVariant, UpperStackerVariant, LowerStackerVariant);
+    const bool bTied = IsOneOf(FinisherOf(job).wVariant, UpperStackerVariant, LowerStackerVariant);
     return !UsesFinisherPath(job) && !bTied && HasMultiTrayStacker(job) ? command : "";
 }
 
@@ -208,13 +209,12 @@ constexpr Row<uint16_t, Bin> BinsBesidePjl[] = {
 
 std::string OutputBinCommands(const JobRecords& job)
 {
-    const FinisherInfo* pFinisher = job.Finisher();
-    if (!pFinisher || pFinisher->wCode == 0)
+    const uint16_t wCode = FinisherOf(job).wCode;
+    if (wCode == 0)
         return "";
 
-    const Bin bin = job.model.TakesPjlFinishing()
-                        ? LookUp(BinsBesidePjl, pFinisher->wCode).value_or(DefaultBinBesidePjl)
-                        : LookUp(Bins, pFinisher->wCode).value_or(DefaultBin);
+    const Bin bin = job.model.TakesPjlFinishing() ? LookUp(BinsBesidePjl, wCode).value_or(DefaultBinBesidePjl)
+                                                  : LookUp(Bins, wCode).value_or(DefaultBin);
     return bin.pRule(job, bin.pszCommand);
 }
 

@@ -6,6 +6,9 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 # Test code gains nothing from the optimiser, and compiles several times faster without it.
 add_compile_options(-O0 $<$<PLATFORM_ID:Windows>:-Wa,-mbig-obj>)
 
+# A test names only those fields of a record that matter to it.
+add_compile_options(-Wno-missing-field-initializers)
+
 # GoogleTest is built from source, so that every preset gets it with its own compiler and options.
 set(GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH "The GoogleTest sources")
 set(INSTALL_GTEST OFF)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <type_traits>
 
@@ -22,6 +24,23 @@ constexpr std::optional<Value> LookUp(const Row<Key, Value> (&table)[N], const s
     for (const Row<Key, Value>& row : table) {
         if (row.key == key)
             return row.value;
+    }
+    return std::nullopt;
+}
+
+// A row for several keys that share one value.
+template <class Key, class Value>
+struct Group {
+    std::initializer_list<Key> keys;
+    Value value;
+};
+
+template <class Key, class Value, size_t N>
+constexpr std::optional<Value> LookUp(const Group<Key, Value> (&table)[N], const std::type_identity_t<Key>& key)
+{
+    for (const Group<Key, Value>& group : table) {
+        if (std::find(group.keys.begin(), group.keys.end(), key) != group.keys.end())
+            return group.value;
     }
     return std::nullopt;
 }

@@ -93,6 +93,7 @@ enum class ModelField : uint32_t {
 namespace ModelFamily {
 constexpr uint32_t NumberedJobs = 7; // job names end in the time and a running number
 constexpr uint32_t WithoutJobLines = 14;
+constexpr uint32_t WithoutTimeout = 21;
 } // namespace ModelFamily
 
 #pragma pack(push, 2)

@@ -99,6 +99,7 @@ public:
     // Whether the host has refused any of this job's bytes.
     [[nodiscard]] bool HasWriteFailed() const { return m_job.bWriteFailed; }
 
+    [[nodiscard]] bool IsPcl() const { return m_nPdlId == PdlId::Pcl || m_nPdlId == PdlId::PclVariant; }
     static bool IsUnicodeModel(CApiPDLHost* pHost);
     static bool IsWindows8OrLater();
     static bool IsWindows2003OrLater();
@@ -122,7 +123,7 @@ public:
     void SendPJL_JOBNAME(CApiPDLHost* pHost);
     void SendPJL_DOMAINNAME(CApiPDLHost* pHost);
     void SendPJL_RDYMSG(CApiPDLHost* pHost);
-    void SendPJL_ENTERLANGUAGE(CApiPDLHost* pHost);
+    uint32_t SendPJL_ENTERLANGUAGE(CApiPDLHost* pHost);
     void SendPJL_EOJ(CApiPDLHost* pHost);
 
     // ---- pjl/Resolution.cpp
@@ -157,8 +158,14 @@ public:
 
     void SendDuplexLines(CApiPDLHost* pHost, DuplexBinding binding);
     void SendInTraySelect(CApiPDLHost* pHost);
+    void SendPJL_SETDUPLEX(CApiPDLHost* pHost);
     static bool IsLongEdgeFeedPaper(CApiPDLHost* pHost);
     static DuplexBinding GetDuplexBinding(CApiPDLHost* pHost);
+
+    // The binding in two more forms. The first is 1 for the long edge, 0 for the short one and -1 for a one-sided job.
+    // The second knows nothing of booklets, and for a one-sided job is the binding in its settings.
+    static int16_t GetDeviceBindingEdge(CApiPDLHost* pHost);
+    static BindingEdge GetDeviceBindingCode(CApiPDLHost* pHost);
 
     // Switches duplex off in the host's settings when the device has no unit for it.
     static void ClearDuplexWithoutUnit(const JobRecords& job);
@@ -273,6 +280,7 @@ public:
 
     [[nodiscard]] bool IsJobAccountClientUsed(CApiPDLHost* pHost) const;
     [[nodiscard]] bool IsUserLoginClientUsed(CApiPDLHost* pHost) const;
+    [[nodiscard]] bool HasAccountId(const JobRecords& job) const;
 
     // Each from the first source that has it: the user's values or the settings. They are not yet guarded or escaped.
     // TakeAccountId also discards the bridge's printer name. A stored password is a field of nStoredBytes.
@@ -318,11 +326,150 @@ public:
     // 1 for the first of January; 0 for a month that does not exist.
     static uint32_t GetDayOfYear(int32_t nYear, uint32_t nMonth, uint32_t nDay);
 
-    // ---- FURTHER PJL SENDERS AND HEADER DRIVERS GO HERE
+    // ---- pjl/ColorTuning.cpp
 
-    //
-    //
-    //
+    void SendPJL_SETKCOLORPRODUCT(CApiPDLHost* pHost);
+    void SendPJL_SETKHUE(CApiPDLHost* pHost);
+    void SendPJL_SETKSATURATION(CApiPDLHost* pHost);
+    void SendPJL_SETKLIGHTNESS(CApiPDLHost* pHost);
+    void SendPJL_SETKCONTRAST(CApiPDLHost* pHost);
+    void SendPJL_SETKRGBLEVEL(CApiPDLHost* pHost);
+    void SendPJL_SETKSCREENMODE(CApiPDLHost* pHost);
+    void SendPJL_SETKMOIREPREVENTION(CApiPDLHost* pHost);
+    void SendPJL_SETKSUPERRESOLUTION(CApiPDLHost* pHost);
+
+    // Hue and tone, or the RGB levels, as the job asks. The second leaves them to a colour profile that covers them.
+    void SendAdjustmentValues(CApiPDLHost* pHost);
+    void SendPJL_ColorAdjustment(CApiPDLHost* pHost);
+
+    // ---- pjl/DeviceFeatures.cpp
+
+    void SendPJL_SETTIMEOUT(CApiPDLHost* pHost);
+    void SendPJL_SETKMANUALDUPLEX(CApiPDLHost* pHost);
+    void SendPJL_SETKJOBSPOOLPRINT(CApiPDLHost* pHost);
+    void SendPJL_SETKFEEDEDGE(CApiPDLHost* pHost);
+    void SendPJL_SETKPAGESPERSHEET(CApiPDLHost* pHost);
+    void SendPJL_SETKSECURITYWATERMARK(CApiPDLHost* pHost);
+    void SendPJL_SETKBARCODEWIDTHADJMODE(CApiPDLHost* pHost);
+    void SendPJL_DEFAULTJOBOFFSET(CApiPDLHost* pHost);
+    void SendPJL_SETKROTATEDCOLLATION(CApiPDLHost* pHost);
+
+    // ---- pjl/StatusReports.cpp
+
+    // Once the first has found the address malformed, none of these writes anything any more.
+    void SendPJL_SETKSENDADDR(CApiPDLHost* pHost);
+    void SendPJL_SETKSENDPORT(CApiPDLHost* pHost);
+    void SendPJL_SETKLOCKKEY(CApiPDLHost* pHost);
+    void SendPJL_USTATUSON(CApiPDLHost* pHost);
+    void SendPJL_USTATUSOFF(CApiPDLHost* pHost);
+    void SendStatusJobName(CApiPDLHost* pHost);
+
+    // ---- pjl/Remarks.cpp
+
+    void SendPJL_OPMSG(CApiPDLHost* pHost);
+    void SendPJL_COMMENTAPP(CApiPDLHost* pHost);
+    void SendPJL_COMMENTCARBONCOPY(CApiPDLHost* pHost);
+
+    // ---- pjl/EnvironmentInfo.cpp
+
+    void SendPJL_EnvironmentInfo(CApiPDLHost* pHost);
+
+    // ---- pjl/UserBox.cpp
+
+    void SendPJL_SETUSERBOX(CApiPDLHost* pHost);
+
+    // ---- pjl/EarlierLogin.cpp
+
+    void SendPJL_SETTESV(CApiPDLHost* pHost);
+
+    // The switch serves once: asking deletes it.
+    bool IsTesvClientUsed(CApiPDLHost* pHost) const;
+
+    // Fills the two fields below, each with the rest of a line: the value in quotes, and the line end.
+    void PrepareLoginValues(CApiPDLHost* pHost);
+    std::string m_szLoginId;
+    std::string m_szLoginPassword;
+
+    // ---- finishing/Folding.cpp
+
+    void SendPJL_SETKBOOKLET(CApiPDLHost* pHost);
+    void SendPJL_SETKFOLD(CApiPDLHost* pHost);
+
+    // ---- finishing/OutputBin.cpp
+
+    void SendPJL_SETOUTBIN(CApiPDLHost* pHost);
+
+    // ---- finishing/StapleAndPunch.cpp
+
+    // The first two go by the older finishing rules, the other two by the newer ones.
+    void SendPJL_SETSTAPLE(CApiPDLHost* pHost);
+    void SendPJL_SETKPUNCHOPTION(CApiPDLHost* pHost);
+    void SendPJL_SETSTAPLEOPTION(CApiPDLHost* pHost);
+    void SendPJL_SETKPUNCH(CApiPDLHost* pHost);
+
+    // ---- finishing/FinishingEdge.cpp
+
+    // By the older and the newer rules: 0 for a portrait page and 1 for any other, plus 2 when it must be turned.
+    static uint8_t GetFinishingEdge(CApiPDLHost* pHost);
+    uint8_t GetFinishingEdgeNew(CApiPDLHost* pHost) const;
+    bool IsFinishingEdgeTurned(CApiPDLHost* pHost) const;
+
+    // ---- mdialect/MFinishing.cpp
+
+    void SendPJL_SETMSORT(CApiPDLHost* pHost);
+    void SendPJL_SETMBOOKLET(CApiPDLHost* pHost);
+    void SendPJL_SETMBOOKLETDIRECTION(CApiPDLHost* pHost);
+    void SendPJL_SETMBOOKLETSIZE(CApiPDLHost* pHost);
+    void SendPJL_SETMSTAPLER(CApiPDLHost* pHost);
+    void SendPJL_SETFINISHM(CApiPDLHost* pHost);
+    void SendPJL_SETMHOLEPUNCH(CApiPDLHost* pHost);
+    void SendPJL_SETMOUTBIN(CApiPDLHost* pHost);
+    void SendPJL_SETOUTBINM(CApiPDLHost* pHost);
+
+    // ---- mdialect/MSpecialSheets.cpp
+
+    void SendPJL_SETMCOVER(CApiPDLHost* pHost);
+    void SendPJL_SETMCOVERTRAY(CApiPDLHost* pHost);
+    void SendPJL_SETMINSERTTRAY(CApiPDLHost* pHost);
+    void SendPJL_SETMINSERTTYPE(CApiPDLHost* pHost);
+    void SendPJL_SETMSHEET(CApiPDLHost* pHost);
+    void SendPJL_SETMINPUT(CApiPDLHost* pHost);
+    void SendPJL_SETMINSERTCOPY(CApiPDLHost* pHost);
+    void SendPJL_SETMSEPARATIONTRAY(CApiPDLHost* pHost);
+
+    // ---- mdialect/MJobControl.cpp
+
+    void SendPJL_SETPAGEPROTECT(CApiPDLHost* pHost);
+    void SendPJL_SETRET(CApiPDLHost* pHost);
+    void SendPJL_SETMJOBRESERVE(CApiPDLHost* pHost);
+    void SendPJL_SETMJOBMANAGERCODE(CApiPDLHost* pHost);
+    void SendPJL_SETMJOBPROCESS(CApiPDLHost* pHost);
+    void SendPJL_SETUSERNAMEJOBNAME(CApiPDLHost* pHost);
+    void SendPJL_SETMBOX(CApiPDLHost* pHost);
+    void SendPJL_SETMJOBSTORAGE(CApiPDLHost* pHost);
+
+    // ---- vrse/CollateDetails.cpp
+
+    // The job's virtual mailboxes as a fragment of the page description.
+    void SendVRSE_CollateDetails(CApiPDLHost* pHost);
+
+    // ---- drivers/PjlHeaders.cpp
+
+    // A whole header, for the devices in general and for those of the "M" dialect. Every driver answers with the
+    // host's result for its last write.
+    uint32_t SendPJLJobHeader(CApiPDLHost* pHost);
+    uint32_t SendPJLJobHeaderM(CApiPDLHost* pHost);
+
+    // The two values mean something to the host's plug-ins only.
+    static void NotifyExtensionObjects(CApiPDLHost* pHost, uint32_t a, uint32_t b);
+
+    // ---- drivers/DictalineBlocks.cpp
+
+    // These write nothing, and answer 0, for a device that does not take Dictaline.
+    uint32_t SendDictalineJobHeader(CApiPDLHost* pHost);
+    uint32_t SendDictalineJobFooter(CApiPDLHost* pHost);
+    uint32_t SendDictaline_SEM6(CApiPDLHost* pHost);
+    uint32_t SendDictaline_SEM9(CApiPDLHost* pHost);
 
     // ---- model/ModelSwitches.cpp
 
@@ -502,8 +649,6 @@ protected:
     // Writes the commands if the device takes Dictaline. The result is the host's, and 0 where nothing was written.
     uint32_t SendDictaline(CApiPDLHost* pHost, std::string_view commands);
 
-    [[nodiscard]] bool IsPcl() const { return m_nPdlId == PdlId::Pcl || m_nPdlId == PdlId::PclVariant; }
-
     // Whether names go to this device in UTF-8.
     static bool TakesUtf8Names(const JobRecords& job);
 
@@ -518,11 +663,15 @@ private:
         std::optional<std::u16string> bridgePrinterName;
         bool bColorLogDone = false;
 
-        // FURTHER PJL STATE GOES HERE
+        bool bStatusAddressValid = true;
+        Orientation stapleSelection{}; // for which the staple corner was sent, if that depended on it
     };
 
     JobState m_job;
     uint32_t m_nCodePage = ConversionCodePage();
+
+    // A manual-duplex job comes as two headers, one for each side; this is set between them.
+    bool m_bAltHeaderToggle = false;
 
     // The device's model, as of the last UpdateModelFlags. The two series flags are never cleared.
     uint32_t m_nModelClass = 0;

@@ -29,8 +29,8 @@ void ExpectAnswers(const std::function<Result(Job&)>& ask, const JobSetUp& commo
     }
 }
 
-inline void ExpectSent(void (CPDLInit::*sender)(CApiPDLHost*), const JobSetUp& common,
-                       std::initializer_list<JobCase<std::string>> cases)
+template <class Sender>
+void ExpectSent(Sender sender, const JobSetUp& common, std::initializer_list<JobCase<std::string>> cases)
 {
     ExpectAnswers<std::string>([=](Job& job) { return job.Sent(sender); }, common, cases);
 }

@@ -52,6 +52,7 @@ public:
     std::optional<std::u16string> secondPrinterName;
     std::optional<bool> dictalineSetting;
     PageMetrics margin = {0, 0};
+    Orientation jobOrientation = Orientation::Portrait; // of setting 0
     uint32_t dwEnvironmentCode = 0;
     bool bSharedValueStore = false;
     bool bSharedValuesWritable = true;
@@ -86,6 +87,10 @@ public:
     const char16_t* GetPrinterNameAltW() override;
     void GetPageMetricsA(PageMetrics* pSize, uint32_t nOrientation, uint32_t) override;
     void GetPageMetricsC(PageMetrics* pOffset, uint32_t) override { *pOffset = margin; }
+    Orientation GetOrientationForSetting(uint32_t nOrientation) override
+    {
+        return nOrientation == 0 ? jobOrientation : Settings::GetOrientationForSetting(nOrientation);
+    }
     bool HasDictalineSetting() override { return dictalineSetting.has_value(); }
     bool IsDictaline() override { return dictalineSetting.value_or(false); }
     uint32_t GetEnvironmentCode() override { return dwEnvironmentCode; }

@@ -2,67 +2,27 @@
 
 #include "base/Format.h"
 #include "base/Table.h"
+#include "jobheader/finishing/Finisher.h"
 
 namespace dodezo::dictaline {
 namespace {
-
-// The code of the output medium, by which the host tells finishers apart; 0 when it has no record.
-uint16_t OutputMediaCode(const JobRecords& job)
-{
-    const CodeRecord* pRecord = job.ModelRecord(ModelItem::OutputMedia, job.main.wMediaIndex);
-    return pRecord ? pRecord->wCode : 0;
-}
-
-bool IsFedShortEdgeFirst(const JobRecords& job)
-{
-    using namespace Paper;
-    return IsOneOf(job.PaperCode(), Tabloid, Ledger, Legal, A3, B4, Folio);
-}
 
 // Some finishers are told the corner of the page. The others are told which of their two staplers to use.
 std::string_view CornerStapleCommand(const JobRecords& job, bool bLeftCorner)
 {
     if (IsOneOf(OutputMediaCode(job), 29, 33, 40, 41, 42, 43, 44))
         return bLeftCorner ? "STPL50;" : "STPL51;";
-    if (!IsFedLongEdgeFirst(job) && !IsFedShortEdgeFirst(job))
+    if (!TakesCornerStaple(job.PaperCode()))
         return "";
-    const bool bFirstStaplerIsLeft = job.IsLandscape() == IsFedLongEdgeFirst(job);
-    return bLeftCorner == bFirstStaplerIsLeft ? "STPL1;" : "STPL2;";
+    return bLeftCorner == IsLeftCornerInFront(job) ? "STPL2;" : "STPL1;";
 }
 
-bool TakesTwoStaples(const JobRecords& job)
-{
-    using namespace Paper;
-    return IsOneOf(job.PaperCode(), Letter, Tabloid, Ledger, Legal, A3, A4, B4, B5);
-}
-
-// The output medium whose punch has a single pattern, and so takes no number.
-constexpr uint16_t FixedPunchMedia = 25;
-
-std::string_view TwoHoleCommand(const JobRecords& job)
-{
-    switch (job.module.wPunchUnit) {
-    case 1:
-        return "PNCH;";
-    case 2:
-        return OutputMediaCode(job) == FixedPunchMedia ? "PNCH;" : "PNCH2;";
-    case 3:
-        return "PNCH1;";
-    default:
-        return "";
-    }
-}
-
-// The punch kinds that name an edge. The first three leave the pattern to the punch unit.
-struct EdgePunch {
-    std::string_view command;
-    std::string_view commandOfUnit2;
-};
-
-constexpr Row<uint16_t, EdgePunch> EdgePunches[] = {
-    {5, {"PNCH51;", "PNCH52;"}},  {6, {"PNCH61;", "PNCH62;"}},  {7, {"PNCH71;", "PNCH72;"}},
-    {8, {"PNCH51;", "PNCH51;"}},  {9, {"PNCH61;", "PNCH61;"}},  {10, {"PNCH71;", "PNCH71;"}},
-    {11, {"PNCH52;", "PNCH52;"}}, {12, {"PNCH62;", "PNCH62;"}}, {13, {"PNCH72;", "PNCH72;"}},
+constexpr Row<PunchPattern, const char*> PunchCommands[] = {
+    {PunchPattern::Default, "PNCH;"},       {PunchPattern::Main, "PNCH1;"},
+    {PunchPattern::Second, "PNCH2;"},       {PunchPattern::LeftMain, "PNCH51;"},
+    {PunchPattern::RightMain, "PNCH61;"},   {PunchPattern::UpperMain, "PNCH71;"},
+    {PunchPattern::LeftSecond, "PNCH52;"},  {PunchPattern::RightSecond, "PNCH62;"},
+    {PunchPattern::UpperSecond, "PNCH72;"},
 };
 
 } // namespace
@@ -86,7 +46,7 @@ std::string StapleCommand(const JobRecords& job)
     case UpperRight:
         return std::string(CornerStapleCommand(job, job.main.wStaple.position == UpperLeft));
     case Two:
-        return TakesTwoStaples(job) ? "STPL3;" : "";
+        return TakesTwoStaples(job.PaperCode()) ? "STPL3;" : "";
     case LeftTwo:
         return "STPL52;";
     case RightTwo:
@@ -103,24 +63,11 @@ std::string PunchCommand(const JobRecords& job)
     if (!job.main.wPunch.IsOn())
         return "";
 
-    switch (const uint16_t nKind = job.main.wPunch.nKind) {
-    case 0:
-        return "PNCH;";
-    case 2:
-        return std::string(TwoHoleCommand(job));
-    case 3:
-        return OutputMediaCode(job) == FixedPunchMedia ? "PNCH;" : "PNCH1;";
-    case 4:
-        return job.module.wPunchUnit == 4 ? "PNCH;" : "PNCH2;";
-    default:
-        const EdgePunch punch = LookUp(EdgePunches, nKind).value_or(EdgePunch());
-        return std::string(job.module.wPunchUnit == 2 ? punch.commandOfUnit2 : punch.command);
-    }
-}
-
-bool IsFedLongEdgeFirst(const JobRecords& job)
-{
-    return IsOneOf(job.PaperCode(), Paper::Letter, Paper::A4, Paper::B5);
+    // A unit that is not known to punch four holes is asked for its second pattern.
+    std::optional<PunchPattern> pattern = PatternForPunch(job);
+    if (!pattern && job.main.wPunch.nKind == 4)
+        pattern = PunchPattern::Second;
+    return pattern ? LookUp(PunchCommands, *pattern).value_or("") : "";
 }
 
 bool DeviceMakesBooklet(const JobRecords& job)

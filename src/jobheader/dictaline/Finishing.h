@@ -11,9 +11,6 @@ std::string JogCommand(const JobRecords& job);
 std::string StapleCommand(const JobRecords& job);
 std::string PunchCommand(const JobRecords& job);
 
-// Whether the job's paper is one that the finisher gets long edge first, which swaps its staple corners.
-bool IsFedLongEdgeFirst(const JobRecords& job);
-
 // The device imposes a booklet itself only where it has room for the whole job.
 bool DeviceMakesBooklet(const JobRecords& job);
 

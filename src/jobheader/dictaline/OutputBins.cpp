@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/Table.h"
 #include "jobheader/dictaline/Finishing.h"
+#include "jobheader/finishing/Finisher.h"
 
 namespace dodezo::dictaline {
 namespace {
@@ -113,7 +114,7 @@ std::string TwoPaths(const JobRecords& job, const std::string& command)
 {
     const StapleBits staple = job.main.wStaple;
     if (job.main.dwMainFlags.bFinisherPath && staple.IsOn()) {
-        const bool bPrevious = StaplesTurnedLeftCorner(job) == IsFedLongEdgeFirst(job);
+        const bool bPrevious = StaplesTurnedLeftCorner(job) == IsShortPaper(job.PaperCode());
         return NumberedStapleCommand(job, bPrevious && staple.position != StaplePosition::Two);
     }
     if (job.main.dwMainFlags.bFinisherPath)

@@ -117,11 +117,11 @@ void CPDLInit::SendPJL_RDYMSG(CApiPDLHost* pHost)
         SendNameLine(pHost, ReadyMessageOpening, owner);
 }
 
-void CPDLInit::SendPJL_ENTERLANGUAGE(CApiPDLHost* pHost)
+uint32_t CPDLInit::SendPJL_ENTERLANGUAGE(CApiPDLHost* pHost)
 {
     const PdlId language = JobRecords(pHost).HasMain() ? m_nPdlId : PdlId::PclXl;
-    if (const std::optional<std::string_view> word = LookUp(LanguageWords, language))
-        Stream(pHost).Write("@PJL ENTER LANGUAGE=").Format("%s \r\n", *word);
+    const std::optional<std::string_view> word = LookUp(LanguageWords, language);
+    return word ? Stream(pHost).Write("@PJL ENTER LANGUAGE=").Format("%s \r\n", *word).Result() : 0;
 }
 
 void CPDLInit::SendPJL_EOJ(CApiPDLHost* pHost)

@@ -65,10 +65,7 @@ std::string SiteServer(const CPDLInit& header, CApiSettings& settings)
 void CPDLInit::SendPJL_SETKJOBMANAGERCODE(CApiPDLHost* pHost)
 {
     const JobRecords job(pHost);
-    if (!job.module.dwJobFlags.bJobAccounting || !job.model.Has(ModelCap::JobAccounting) ||
-        !job.model.Has(ModelCap::AccountCode))
-        return;
-    if (job.module.szAccountId.IsEmpty() && !IsJobAccountClientUsed(pHost))
+    if (!job.model.Has(ModelCap::JobAccounting) || !job.model.Has(ModelCap::AccountCode) || !HasAccountId(job))
         return;
     const std::string account = TakeAccountId(job, HostFallback::InBrowser);
     Stream(pHost).Write("@PJL SET KJOBMANAGERCODE=").Write(QuotedValue(account));

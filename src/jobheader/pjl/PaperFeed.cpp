@@ -1,6 +1,7 @@
 #include "jobheader/CPDLInit.h"
 
 #include "base/Table.h"
+#include "jobheader/finishing/FeedEdge.h"
 
 namespace dodezo {
 namespace {
@@ -14,10 +15,15 @@ constexpr Row<uint32_t, int> InputTrays[] = {
 
 bool AsksForLongEdgeFeed(FeedEdgeBits feed)
 {
-    const auto isLong = [](uint16_t nEdge) { return nEdge <= 1; };
-    if (feed.nMode == FeedEdgeBits::ByOrientation)
-        return isLong(feed.nPortraitEdge) || isLong(feed.nLandscapeEdge);
-    return isLong(feed.nMode);
+    return IsLong(FeedEdgeFor(feed, Orientation::Portrait)) || IsLong(FeedEdgeFor(feed, Orientation::Landscape));
+}
+
+// Paper that goes in the other way round than the device expects has its edges swapped.
+bool BindsLongEdgeAsFed(const JobRecords& job)
+{
+    const bool bTurned =
+        job.IsFeedEdgeChosen() && !CPDLInit::IsLongEdgeFeedPaper(&job.host) && AsksForLongEdgeFeed(job.main.wFeedEdge);
+    return (job.main.wBinding.edge == BindingEdge::Long) != bTurned;
 }
 
 } // namespace
@@ -75,11 +81,42 @@ DuplexBinding CPDLInit::GetDuplexBinding(CApiPDLHost* pHost)
     const BindingEdge edge = job.main.wBinding.edge;
     if (!job.IsDuplexOn() || !IsOneOf(edge, BindingEdge::Long, BindingEdge::Short))
         return DuplexBinding::Simplex;
+    return BindsLongEdgeAsFed(job) ? DuplexBinding::LongEdge : DuplexBinding::ShortEdge;
+}
 
-    // Paper that goes in the other way round than the device expects has its edges swapped.
-    const bool bTurned =
-        job.IsFeedEdgeChosen() && !IsLongEdgeFeedPaper(pHost) && AsksForLongEdgeFeed(job.main.wFeedEdge);
-    return (edge == BindingEdge::Long) != bTurned ? DuplexBinding::LongEdge : DuplexBinding::ShortEdge;
+int16_t CPDLInit::GetDeviceBindingEdge(CApiPDLHost* pHost)
+{
+    if (!pHost || !JobRecords(pHost).HasModule())
+        return 0;
+    const DuplexBinding binding = GetDuplexBinding(pHost);
+    if (binding == DuplexBinding::Simplex)
+        return -1;
+    return binding == DuplexBinding::LongEdge ? 1 : 0;
+}
+
+BindingEdge CPDLInit::GetDeviceBindingCode(CApiPDLHost* pHost)
+{
+    if (!pHost || !JobRecords(pHost).HasModule())
+        return {};
+    const JobRecords job(pHost);
+    ClearDuplexWithoutUnit(job);
+    const BindingEdge edge = job.main.wBinding.edge;
+    if (!job.HasDuplexUnit() || !job.IsDuplexOn())
+        return edge;
+    const bool bKnown = IsOneOf(edge, BindingEdge::Long, BindingEdge::Short);
+    return !bKnown || BindsLongEdgeAsFed(job) ? BindingEdge::Long : BindingEdge::Short;
+}
+
+void CPDLInit::SendPJL_SETDUPLEX(CApiPDLHost* pHost)
+{
+    const DuplexBinding binding = GetDuplexBinding(pHost);
+    JobStream stream = Stream(pHost);
+    if (binding == DuplexBinding::Simplex) {
+        stream.Write("@PJL SET DUPLEX=OFF \r\n");
+        return;
+    }
+    stream.Write("@PJL SET DUPLEX=ON \r\n");
+    stream.Write("@PJL SET BINDING=").Write(binding == DuplexBinding::LongEdge ? "LONGEDGE \r\n" : "SHORTEDGE \r\n");
 }
 
 } // namespace dodezo

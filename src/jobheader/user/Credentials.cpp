@@ -16,10 +16,6 @@ constexpr size_t MostAccountBytes = 15;
 constexpr size_t ShortCodeLength = 4;
 constexpr size_t LongCodeLength = 32;
 
-// Values of MdBase::wLoginForm.
-constexpr uint16_t ShortLoginForm = 0;
-constexpr uint16_t LongLoginForm = 1;
-
 // Otherwise the host keeps the user's values.
 bool UsesRegistry(CApiSettings& settings)
 {
@@ -80,6 +76,12 @@ bool CPDLInit::IsUserLoginClientUsed(CApiPDLHost* pHost) const
     const JobRecords job(pHost);
     return job.module.bUserLogin && !job.module.dwJobFlags.bJobAccounting &&
            !GetUserRegValue("QvUseUserLoginClient", pHost).empty();
+}
+
+bool CPDLInit::HasAccountId(const JobRecords& job) const
+{
+    return job.module.dwJobFlags.bJobAccounting &&
+           (!job.module.szAccountId.IsEmpty() || IsJobAccountClientUsed(&job.host));
 }
 
 std::string CPDLInit::TakeAccountId(const JobRecords& job, HostFallback fallback)

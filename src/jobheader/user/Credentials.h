@@ -11,6 +11,10 @@ inline constexpr size_t MostLoginNameBytes = 321;
 inline constexpr size_t StoredPasswordSize = 130;
 inline constexpr size_t MostPasswordBytes = StoredPasswordSize - 1;
 
+// Values of MdBase::wLoginForm.
+inline constexpr uint16_t ShortLoginForm = 0;
+inline constexpr uint16_t LongLoginForm = 1;
+
 // The text of a per-user value, cut to what its line can carry; nothing for a value that is not set.
 std::optional<std::string> UserText(ByteView value, size_t nMostBytes);
 

@@ -1,4 +1,6 @@
+#include "base/DriverSettings.h"
 #include "jobheader/SenderCases.h"
+#include "jobheader/TextGuard.h"
 #include "jobheader/user/CCodeScrambler.h"
 #include "support/TestPolicyClient.h"
 
@@ -6,6 +8,37 @@
 
 namespace dodezo::test {
 namespace {
+
+// The senders that only the headers of the other languages call, on a job that SendEverything has set up.
+void SendFurtherLines(Job& job, const std::string& text, const std::string& secret)
+{
+    const std::u16string wide = Widen(text);
+    MainPrivateData& main = job.main;
+    job.model.Set(ModelCap::AccountCode, false);
+    job.module.bTesvLogin = main.dwLockKey.bOn = 1;
+    main.dwJobProcess = JobProcessBits{.kind = JobProcess::PrivateData, .bOn = 1};
+
+    job.host.documentName = job.machine.system.programPath = wide;
+    job.machine.registry.Set(platform::Hive::LocalMachine, DriverKey, u"LockKey", WideValue(Widen(secret)));
+    job.settings.jobIds["JobId"] = secret;
+    job.settings.environmentReport.emplace().wszPrinterModel.Assign(wide + u"\u010A");
+    job.module.wszTesvClientName.Assign(wide);
+    main.szStatusAddress.Assign((text + std::string(12, 'x')).substr(0, 12));
+    main.szOperatorMessage.Assign(Guard(text, ValuePlace::RestOfLine)); // one with a control byte is not sent at all
+    main.szJobProcessBox.Assign(text);
+    SetUserValue(job, u"QvBoxPassword", TextValue(secret));
+
+    for (const auto sender :
+         {&CPDLInit::SendPJL_SETKSENDADDR, &CPDLInit::SendPJL_SETKLOCKKEY, &CPDLInit::SendStatusJobName,
+          &CPDLInit::SendPJL_OPMSG, &CPDLInit::SendPJL_COMMENTAPP, &CPDLInit::SendPJL_EnvironmentInfo,
+          &CPDLInit::SendPJL_SETMJOBMANAGERCODE, &CPDLInit::SendPJL_SETMJOBPROCESS, &CPDLInit::SendPJL_SETMJOBSTORAGE,
+          &CPDLInit::SendPJL_SETTESV})
+        std::invoke(sender, *job.header, &job.host);
+    job.module.bUserLogin = 0;
+    job.header->SendPJL_SETTESV(&job.host);
+    main.dwStorage.mode = StorageMode::UserBox;
+    job.header->SendPJL_SETUSERBOX(&job.host);
+}
 
 // Runs every sender that carries a text from outside the module, with each of that text's sources in turn.
 std::string SendEverything(Job& job, const std::string& text, const std::string& secret)
@@ -60,17 +93,21 @@ std::string SendEverything(Job& job, const std::string& text, const std::string&
         SetUserValue(job, pszName, TextValue(secret));
     SetUserValue(job, u"QvUserLoginPassClient", CCodeScrambler().Scramble(secret, 130).value());
     sendAll();
+    SendFurtherLines(job, text, secret);
     return job.host.TakeStream();
 }
 
 // The stream with every well-formed value taken out.
-std::string Commands(const std::string& stream)
+std::string Commands(std::string stream)
 {
-    const std::regex escaped(R"re((KLOGINID=|KLOGINPWD=)"([^"\\\x00-\x1F]|\\["\\])*"\r\n)re");
-    const std::regex quoted(R"(="[^"\x00-\x1F]*"\r\n)");
-    const std::regex bare(R"(MBOX=[^ "\x00-\x1F]*\r\n)");
-    return std::regex_replace(std::regex_replace(std::regex_replace(stream, escaped, "$1\n"), quoted, "=\n"), bare,
-                              "MBOX=\n");
+    for (const char* pszLine : {
+             R"re((KLOGINID=|KLOGINPWD=|TESVLOGINID=|KUSERBOXPASSWORD=)"([^"\\\x00-\x1F]|\\["\\])*"\r\n)re",
+             R"re((=)"[^"\x00-\x1F]*"\r\n)re",
+             R"re((MBOX=|MJOBMANAGERCODE=|KLOCKKEY=)[^ "\x00-\x1F]* ?\r\n)re",
+             R"re((PRINTERMODEL=)[^\x00-\x1F]*\n)re",
+         })
+        stream = std::regex_replace(stream, std::regex(pszLine), "$1\n");
+    return stream;
 }
 
 TEST(OutsideText, CannotAddOrEndACommand)

@@ -1,0 +1,72 @@
+// The login as the first print-management devices take it: one line with an ID, and no password.
+
+#include "jobheader/CPDLInit.h"
+
+#include "host/PolicyClient.h"
+#include "jobheader/user/Credentials.h"
+
+namespace dodezo {
+namespace {
+
+constexpr char UseClientIdValue[] = "QvUseTesvClient";
+constexpr size_t EarlierStoredPasswordSize = 65;
+
+// user@domain
+std::string LogonAccount(CApiPDLHost* pHost)
+{
+    return CPDLInit::ReadLogonValue(pHost, "DefaultUserName", MaxPath) + '@' +
+           CPDLInit::ReadLogonValue(pHost, "DefaultDomainName", MaxPath);
+}
+
+std::string ClientId(const CPDLInit& header, const JobRecords& job)
+{
+    if (!header.IsTesvClientUsed(&job.host))
+        return header.CopyString(job.module.wszTesvClientName.View());
+    return UserText(header.GetUserRegValue("QvTesvIDClient", &job.host), MostLoginNameBytes).value_or("");
+}
+
+} // namespace
+
+void CPDLInit::PrepareLoginValues(CApiPDLHost* pHost)
+{
+    const JobRecords job(pHost);
+    if (!job.module.bUserLogin)
+        return;
+
+    // Escaping comes last: before the conversion, a backslash may be the second byte of a character.
+    const auto inUtf8 = [&](std::string_view text) { return MakeTimeStampedJobName(text, pHost, /*bNoStamp=*/true); };
+    const std::string password = ReadLoginPassword(job, HostFallback::Never, EarlierStoredPasswordSize);
+    m_szLoginId = EscapedValue(inUtf8(ReadLoginName(job, HostFallback::Never)));
+    m_szLoginPassword = EscapedValue(job.model.wLoginForm == ShortLoginForm ? inUtf8(password) : password);
+}
+
+void CPDLInit::SendPJL_SETTESV(CApiPDLHost* pHost)
+{
+    const JobRecords job(pHost);
+    if (!job.module.UsesPrintManagement())
+        return;
+    const PolicyClient client(job.settings);
+    if (!client)
+        return;
+
+    std::string value;
+    if (job.module.bUserLogin) {
+        if (m_szLoginId.empty())
+            PrepareLoginValues(pHost);
+        value = m_szLoginId;
+    } else {
+        const std::string id = ClientId(*this, job);
+        value = QuotedValue(id.empty() ? LogonAccount(pHost) : id);
+    }
+    Stream(pHost).Write("@PJL SET TESVLOGINID=").Write(value);
+}
+
+bool CPDLInit::IsTesvClientUsed(CApiPDLHost* pHost) const
+{
+    if (!JobRecords(pHost).module.bTesvLogin || GetJobAccountID(UseClientIdValue, pHost).empty())
+        return false;
+    DiscardUserValue(UseClientIdValue, pHost);
+    return true;
+}
+
+} // namespace dodezo

@@ -42,6 +42,8 @@ enum class Language : uint8_t {
 };
 
 inline constexpr uint32_t UnitedStatesEnglish = 0x0409;
+inline constexpr uint32_t CanadianFrench = 0x0C0C;
+inline constexpr uint32_t EuropeanPortuguese = 0x0816;
 
 constexpr Language PrimaryLanguage(uint32_t nLanguageCode)
 {

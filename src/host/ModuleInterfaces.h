@@ -95,6 +95,7 @@ class CApiDialog {
 public:
     virtual ~CApiDialog() = default;
 
+    // For the dialog's own procedure, which catches their exceptions.
     virtual intptr_t OnCommand(platform::WindowHandle hDialog, uintptr_t wParam, intptr_t lParam) = 0;
     virtual intptr_t OnInitDialog(platform::WindowHandle hDialog, uintptr_t wParam, intptr_t lParam) = 0;
     virtual intptr_t ApplySettings(platform::WindowHandle hDialog, uintptr_t wParam, intptr_t lParam) = 0;

@@ -6,7 +6,7 @@ FONT_PACKAGES=(fonts-dejavu-core fonts-liberation2)
 TEST_FONT_PACKAGES=(fonts-dejavu-extra fonts-cantarell fonts-wqy-microhei)
 TEST_PACKAGES=(qpdf poppler-utils poppler-data mupdf-tools opentype-sanitizer fonts-cantarell)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev)
-WINE_PACKAGES=(wine wine64)
+WINE_PACKAGES=(wine wine64 fonts-wine fonts-wqy-microhei fonts-tlwg-loma-ttf)
 LINT_PACKAGES=(clang clang-format clang-tidy)
 
 # Installs those of the named packages that are missing.

@@ -7,6 +7,7 @@ namespace {
 
 constexpr uint32_t VisibleStyle = 0x10000000;
 constexpr uint32_t DisabledStyle = 0x08000000;
+constexpr int32_t ClosedListHeight = 21; // the template gives the height with the entries dropped down
 
 // Reads the little-endian 16-bit words that a template consists of. Past the end they are zero.
 class TemplateReader {
@@ -79,6 +80,8 @@ MemoryControl ReadControl(TemplateReader& reader)
     control.kind = KindOf(reader.Word(), dwStyle);
     control.text = reader.Text();
     reader.Skip(1); // no creation data
+    if (control.kind == MemoryControl::Kind::List)
+        control.height = ClosedListHeight;
     control.bVisible = dwStyle & VisibleStyle;
     control.bEnabled = !(dwStyle & DisabledStyle);
     return control;

@@ -6,6 +6,7 @@
 #include "pdl/CDodEzo.h"
 #include "pdl/CDodEzoControlSet.h"
 #include "platform/System.h"
+#include "ui/DODEzoDLG.h"
 
 #include <cstdarg>
 
@@ -28,6 +29,7 @@ constexpr struct {
 } Classes[] = {
     {PdlClassName, Create<CApiPDL, CDodEzo>},
     {ControlSetClassName, Create<CApiCtrlSetCollection, CDodEzoControlSet>},
+    {"PDLDLG", Create<CApiDialog, DODEzoDLG>},
 };
 
 void* CreateByName(std::string_view className)

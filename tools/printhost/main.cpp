@@ -61,6 +61,9 @@ void RunDialog(const Options& options)
 {
     DialogHost host;
     host.settings.nUILanguage = options.wLanguage;
+    // Unless the settings fix the language, the texts follow the user's locale.
+    host.settings.module.bFixedUILanguage = 1;
+    host.settings.module.dwUILanguage = options.wLanguage;
     const Module module(options.moduleFile, host.settings);
     if (module.CreateOptionsDialog()->DoModal(nullptr, module.Handle(), 0, &host) < 0)
         throw FatalError(ExitStatus::Failed, "the options dialog cannot be shown here");

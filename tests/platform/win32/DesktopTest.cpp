@@ -6,24 +6,14 @@
 
 #include <gmock/gmock.h>
 
-#include "platform/win32/Win32.h"
+#include "support/win32/ActiveWindow.h"
 
 #include <shlobj.h>
 
 namespace dodezo::platform {
 namespace {
 
-std::function<void(HWND)> g_user;
-
-// Hands the next window that becomes active to the user.
-void WhenActive(std::function<void(HWND)> user)
-{
-    g_user = std::move(user);
-    SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR nTimer, DWORD) {
-        if (const HWND hWindow = GetActiveWindow(); IsWindowVisible(hWindow) && KillTimer(nullptr, nTimer))
-            g_user(hWindow);
-    });
-}
+using test::WhenActive;
 
 TEST(Desktop, TheFolderBrowserAcceptsOnlyARealFolder)
 {

@@ -60,13 +60,15 @@ ColorRef Picture::Pixel(uint32_t x, uint32_t y) const
         const size_t index = *pPixel >> (8 - nBits - x * nBits % 8) & ((1U << nBits) - 1);
         return index < colorTable.size() ? colorTable[index].Color() : Black;
     }
+    if (nBits == 24)
+        return MakeColor(pPixel[2], pPixel[1], pPixel[0]);
 
     uint32_t pixel = 0;
     std::memcpy(&pixel, pPixel, std::min<size_t>(nBits / 8, sizeof pixel));
-    const auto component = [&](size_t index, uint32_t mask16, uint32_t mask24) {
+    const auto component = [&](size_t index, uint32_t mask16, uint32_t mask32) {
         if (header.biCompression == Compression::BitFields && index < colorTable.size())
             return Component(pixel, std::bit_cast<uint32_t>(colorTable[index]));
-        return Component(pixel, nBits == 16 ? mask16 : mask24);
+        return Component(pixel, nBits == 16 ? mask16 : mask32);
     };
     return MakeColor(component(0, 0x7C00, 0xFF0000), component(1, 0x03E0, 0x00FF00), component(2, 0x001F, 0x0000FF));
 }

@@ -13,9 +13,9 @@ nlohmann::json ParseJson(const Bytes& text)
     try {
         return nlohmann::json::parse(AsText(text));
     } catch (const nlohmann::json::exception& error) {
-        // The message starts with the library's own code for it, in brackets.
+        // The library puts a code in front, and behind what it last read, which may be a password or not even text.
         const std::string message = error.what();
-        throw BadFile("is not JSON:" + message.substr(message.find(']') + 1));
+        throw BadFile("is not JSON:" + message.substr(0, message.find("; last read")).substr(message.find(']') + 1));
     }
 }
 

@@ -92,9 +92,10 @@ void CPdfPrinter::EndPath()
 
 void CPdfPrinter::SetClip(FillRule rule)
 {
-    // Readers ignore a clip operator that has no path.
+    // Readers ignore a clip operator that has no path, and some leave a pixel visible at an empty rectangle.
+    constexpr int32_t OffPaper = -10000;
     if (!m_bPathOpen)
-        Rectangle(0, 0, 0, 0);
+        Rectangle(OffPaper, OffPaper, 0, 0);
     PaintPath(rule == FillRule::NonZero ? "W n" : "W* n");
     GState().bClipped = true;
 }

@@ -181,7 +181,7 @@ TEST_F(ShapesTest, AnEmptyClipHidesEverythingAndAnUnreadableOneSavesNothing)
 {
     for (Clip clip : {Clip(std::vector<Rect>()), Clip({{5, 5, 5, 9}}), Clip(Path())}) {
         pClip = &clip;
-        EXPECT_THAT(Operators([&] { FillRect(Brush(Red)); }), StartsWith("q 0 0 0 0 re W* n"));
+        EXPECT_THAT(Operators([&] { FillRect(Brush(Red)); }), StartsWith("q -10000 -10000 0 0 re W* n"));
     }
 
     Clip unknown({{0, 0, 2, 2}, {4, 4, 6, 6}});

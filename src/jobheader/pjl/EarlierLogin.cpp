@@ -51,8 +51,7 @@ void CPDLInit::SendPJL_SETTESV(CApiPDLHost* pHost)
 
     std::string value;
     if (job.module.bUserLogin) {
-        if (m_szLoginId.empty())
-            PrepareLoginValues(pHost);
+        PrepareLoginValues(pHost);
         value = m_szLoginId;
     } else {
         const std::string id = ClientId(*this, job);

@@ -128,11 +128,14 @@ FontKind CFont::FindKind(FontFlagBits flags) const
     if (!bHasHeaders || !HasWidths() || m_nGlyphs == 0)
         return FontKind::NoProgram;
 
-    if (flags.bTrueType && !flags.bDeviceFont && !m_ttf.GetTable(TtfTag::Loca).empty())
+    // The offsets of a font that has only bitmaps are all 0. A device font's record keeps no glyphs.
+    const ByteView loca = m_ttf.GetTable(TtfTag::Loca);
+    const bool bHasOutlines = std::ranges::any_of(loca, [](uint8_t byte) { return byte != 0; });
+    if (flags.bTrueType && bHasOutlines && !flags.bDeviceFont)
         return FontKind::TrueType;
     if (CountCffGlyphs(m_ttf.GetTable(TtfTag::Cff)) > 0)
         return FontKind::Cff;
-    if (flags.bTrueType && !flags.bDeviceFont)
+    if (flags.bTrueType && loca.empty())
         DebugTrace("CFontFile::GetLocaTable(): 'Error --- LOCA table does not exist for the Font!'\n");
     return FontKind::NoProgram;
 }

@@ -32,7 +32,7 @@ const TtfTable* CObjTtf::GetTableByIndex(size_t nIndex) const
 
 void CObjTtf::AddGlyph(uint16_t wGlyph, Bytes outline)
 {
-    m_glyphs.try_emplace(wGlyph, wGlyph, std::move(outline));
+    m_glyphs.emplace(wGlyph, TtfTable(wGlyph, std::move(outline)));
 }
 
 ByteView CObjTtf::GetGlyph(uint16_t wGlyph) const

@@ -122,7 +122,7 @@ TEST(CFontFile, SurvivesAnyDamagedByte)
 {
     TestFont sound = TinyFont();
     sound.tables["cmap"] = Words(0, 1, 3, 10, 0, 12, 12, 0, 0, 28, 0, 0, 0, 1, 1, 0xF600, 1, 0xF601, 0, 1);
-    sound.tables["loca"] = Words(0);
+    sound.tables["loca"] = Words(0, 1);
     sound.tables["CFF "] = CidKeyedCff(2);
     for (const auto& [tag, table] : sound.tables) {
         for (size_t i = 0; i < 2 * table.size(); ++i) {

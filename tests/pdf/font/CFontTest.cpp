@@ -133,8 +133,9 @@ TEST(CFont, AlwaysHasAValidName)
 
 TEST(CFont, IsSimpleWithoutAProgram)
 {
-    std::vector<TestFont> hosts = {TinyFontWith("loca", {}), TinyFontWith("head", Bytes(53, 1)),
-                                   TinyFontWith("hhea", {}), TinyFontWith("hmtx", {}), TinyFontWith("maxp", {})};
+    std::vector<TestFont> hosts = {TinyFontWith("loca", {}),           TinyFontWith("loca", Bytes(602)),
+                                   TinyFontWith("head", Bytes(53, 1)), TinyFontWith("hhea", {}),
+                                   TinyFontWith("hmtx", {}),           TinyFontWith("maxp", {})};
     hosts.emplace_back(TinyFont()).bHasData = false;
     hosts.emplace_back(TinyFont()).description.flags.bDeviceFont = true;
     hosts.emplace_back(TinyFontWith("CFF ", Bytes(100, 1))).description.flags.bTrueType = false;

@@ -96,7 +96,7 @@ TestFont TinyFont()
     font.tables["hhea"] = Joined({Bytes(34), Words(3)});
     font.tables["maxp"] = Words(0, 0x5000, 300);
     font.tables["hmtx"] = Words(1024, 0, 1229, 0, 1434, 0);
-    font.tables["loca"] = Bytes(602);
+    font.tables["loca"] = Joined({Bytes(600), Words(1)});
     font.tables["name"] =
         NameTableOf({{3, 0x409, 1, "Tiny (One)"}, {3, 0x409, 2, "Bold Italic"}, {3, 0x409, 6, "Tiny-Bold"}});
     return font;

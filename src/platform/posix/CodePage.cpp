@@ -1,6 +1,8 @@
 #include "platform/CodePage.h"
 
+#include <cerrno>
 #include <iconv.h>
+#include <new>
 
 namespace dodezo::platform {
 namespace {
@@ -16,7 +18,11 @@ std::string IconvName(uint32_t nCodePage)
 
 class Converter {
 public:
-    Converter(const std::string& to, const std::string& from) : m_state(iconv_open(to.c_str(), from.c_str())) {}
+    Converter(const std::string& to, const std::string& from) : m_state(iconv_open(to.c_str(), from.c_str()))
+    {
+        if (!*this && errno == ENOMEM)
+            throw std::bad_alloc(); // or it would pass for an unknown code page, and the text would be lost
+    }
     ~Converter()
     {
         if (*this)

@@ -63,9 +63,11 @@ bool FileSystem::Replace(const std::u16string& target, const std::u16string& sou
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// This cleans up after failures, so it has to work when memory has run out.
 bool FileSystem::Remove(const std::u16string& path)
 {
-    return unlink(NativePath(path).c_str()) == 0;
+    char szNative[PATH_MAX];
+    return unlink(WriteNativePath(path, szNative) ? szNative : NativePath(path).c_str()) == 0;
 }
 
 FileSystem::Handle FileSystem::Open(const std::u16string& path, OpenMode mode)

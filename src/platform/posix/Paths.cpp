@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <locale>
 
 namespace dodezo::platform {
 namespace {
@@ -39,6 +40,19 @@ std::string NativePath(std::u16string_view path)
 std::u16string WidePath(std::string_view path)
 {
     return Decode(path, Utf8).value_or(u"");
+}
+
+bool WriteNativePath(std::u16string_view path, std::span<char> buffer)
+{
+    const auto& utf8 = std::use_facet<std::codecvt<char16_t, char8_t, std::mbstate_t>>(std::locale::classic());
+    auto* pBegin = reinterpret_cast<char8_t*>(buffer.data());
+    std::mbstate_t state{};
+    const char16_t* pUnread = nullptr;
+    char8_t* pEnd = nullptr;
+    utf8.out(state, path.begin(), path.end(), pUnread, pBegin, pBegin + buffer.size() - 1, pEnd);
+    std::replace(pBegin, pEnd, u8'\\', u8'/');
+    *pEnd = 0;
+    return pUnread == path.end();
 }
 
 std::string RootFolder()

@@ -2,6 +2,7 @@
 
 #include "platform/Registry.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace dodezo::platform {
 // A path of the module as the kernel takes it (UTF-8, slashes for backslashes), and back.
 std::string NativePath(std::u16string_view path);
 std::u16string WidePath(std::string_view path);
+
+// NativePath() without an allocation, terminated. False for a path that is too long, or not proper UTF-16.
+bool WriteNativePath(std::u16string_view path, std::span<char> buffer);
 
 // The folder that stands in for the Windows installation and holds the registry: $DODEZO_ROOT, else
 // ~/.local/state/dodezo.

@@ -41,6 +41,18 @@ function(dodezo_add_test_library target file_name)
                           CXX_VISIBILITY_PRESET default)
 endfunction()
 
+# dodezo_add_locale(<target> <name> <character set>)
+#
+# Generates one of the C library's locales for a test program, which finds it in LOCALE_FOLDER.
+function(dodezo_add_locale target name charset)
+    set(folder ${CMAKE_CURRENT_BINARY_DIR}/locales)
+    add_custom_command(OUTPUT ${folder}/${name}/LC_NUMERIC
+                       COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+                       COMMAND localedef --inputfile ${name} --charmap ${charset} ${folder}/${name})
+    target_sources(${target} PRIVATE ${folder}/${name}/LC_NUMERIC)
+    target_compile_definitions(${target} PRIVATE LOCALE_FOLDER="${folder}")
+endfunction()
+
 # dodezo_add_system_tests(<folder>)
 #
 # One test for each test_*.py of the folder. They drive printhost, through Wine if it is the Windows build.

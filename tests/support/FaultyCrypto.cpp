@@ -1,5 +1,7 @@
 #include "support/FaultyCrypto.h"
 
+#include <numeric>
+
 namespace dodezo::test {
 
 using namespace platform;
@@ -8,7 +10,14 @@ class FaultyCrypto::Provider final : public CryptoProvider {
 public:
     Provider(FaultyCrypto& owner, std::unique_ptr<CryptoProvider> pReal) : m_owner(owner), m_pReal(std::move(pReal)) {}
 
-    Failure Random(std::span<uint8_t> buffer) override { return m_owner.Fails() ? Fault : m_pReal->Random(buffer); }
+    Failure Random(std::span<uint8_t> buffer) override
+    {
+        const Failure failure = m_owner.Fails() ? Fault : m_pReal->Random(buffer);
+        if (m_owner.bFixedRandom)
+            std::iota(buffer.begin(), buffer.end(), uint8_t{1});
+        return failure;
+    }
+
     Failure Encrypt(const AesRequest& request) override { return m_owner.Fails() ? Fault : m_pReal->Encrypt(request); }
 
     Failure Hash(ShaAlgorithm algorithm, std::span<const uint8_t> data, std::span<uint8_t> digest,

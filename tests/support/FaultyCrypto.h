@@ -9,6 +9,7 @@ class FaultyCrypto : public platform::Cryptography {
 public:
     int nFailingCall = -1; // counted from 0
     int nCalls = 0;
+    bool bFixedRandom = false; // for documents that are to be compared
 
     [[nodiscard]] bool HasFailed() const { return nFailingCall >= 0 && nCalls > nFailingCall; }
 

@@ -162,6 +162,7 @@ TEST_F(Exports, GetClassKnowsItsClassesInAnyCase)
     pControls->SetId(9);
     EXPECT_EQ(pControls->GetId(), 9U);
 
+    EXPECT_TRUE(std::unique_ptr<CApiDialog>(static_cast<CApiDialog*>(GetClass("PdlDlg", 14))));
     EXPECT_EQ(GetClass("CDodEzo2", 14), nullptr);
     EXPECT_EQ(GetClass(nullptr, 14), nullptr);
     EXPECT_THAT(system.errorBoxes, IsEmpty());

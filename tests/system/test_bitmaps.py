@@ -40,7 +40,8 @@ class PictureTest(SystemTest):
                                (32, {"masks": RGB888[::-1]})]:
             with self.subTest(depth=depth, **options):
                 cells = two_colors if depth == 1 else QUARTERS
-                page = self.draw(stretch("picture"), bitmaps=self.bitmaps(picture=bmp(cells, depth, cell_size=33, **options)))
+                bitmaps = self.bitmaps(picture=bmp(cells, depth, cell_size=33, **options))
+                page = self.draw(stretch("picture"), bitmaps=bitmaps)
                 self.assertNear(page.ink_box(), (1000, 1000, 1400, 1400))
                 self.assertColors(page, quarters(cells))
 
@@ -69,7 +70,8 @@ class PictureTest(SystemTest):
                                  bitmaps=bitmaps, monochrome=True)
                 self.assertColors(page, {(600, 600): "#4d4d4d",
                                          **quarters([["#4d4d4d", "#969696"], ["#1c1c1c", "#e3e3e3"]])}, tolerance=2)
-                self.assertEqual([color for color in page.colors(450, 450, 1450, 1450) if color[1:] != color[1:3] * 3], [])
+                for color in page.colors(450, 450, 1450, 1450):
+                    self.assertRegex(color, r"#(..)\1\1")
 
 
 class SequenceTest(SystemTest):

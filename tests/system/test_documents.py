@@ -14,7 +14,8 @@ class PageTest(SystemTest):
         mark = [rect(300, 400, 900, 700)]
         pages = [{}, {"paper": "A3"}, {"paper": "A4", "landscape": True}, {"paper": "A5"}, {"paper": "Legal"}, {}]
         document = self.save(job(paper="Letter", pages=[{"calls": mark, **page} for page in pages]))
-        self.assertEqual(document.page_sizes(), [(612, 792), (842, 1191), (842, 595), (420, 595), (612, 1008), (612, 792)])
+        self.assertEqual(document.page_sizes(),
+                         [(612, 792), (842, 1191), (842, 595), (420, 595), (612, 1008), (612, 792)])
         for number in (1, 2, 3):
             self.assertNear(document.render(number).ink_box(), (300, 400, 900, 700))
 
@@ -29,11 +30,12 @@ class PageTest(SystemTest):
         for count in [1, 11, 101]:
             with self.subTest(count=count):
                 labels = [f"Page {number}" for number in range(count)]
-                self.assertEqual(self.save(job(pages=[{"calls": [text(label)]} for label in labels])).page_texts(), labels)
+                document = self.save(job(pages=[{"calls": [text(label)]} for label in labels]))
+                self.assertEqual(document.page_texts(), labels)
 
     def test_repeated_and_blank_pages(self):
-        document = self.save(job(pages=[{"calls": [text("again")], "repeat": 3}, {"calls": []}, {"calls": [text("end")]}]))
-        self.assertEqual(document.page_texts(), ["again", "again", "again", "", "end"])
+        pages = [{"calls": [text("again")], "repeat": 3}, {"calls": []}, {"calls": [text("end")]}]
+        self.assertEqual(self.save(job(pages=pages)).page_texts(), ["again", "again", "again", "", "end"])
 
     def test_levels_and_compression(self):
         for level, version in [(0, "1.4"), (17, "1.7")]:
@@ -97,7 +99,8 @@ class DeliveryTest(SystemTest):
                 self.assertLessEqual(set(lines), set(re.findall(r"@PJL SET (\S+)", header)))
 
     def test_text_fields_are_written_with_their_terminator(self):
-        fields = [{"record": "module", "offset": 454, "text": "op"}, {"record": "module", "offset": 1396, "wide": "é.pdf"}]
+        fields = [{"record": "module", "offset": 454, "text": "op"},
+                  {"record": "module", "offset": 1396, "wide": "é.pdf"}]
         self.play(job(security={"level": 2, "user": "open"}, fields=fields), "--save", "overruled.pdf")
         self.assertTrue(self.document("é.pdf", "op").structure("encrypt")["userpasswordmatched"])
 

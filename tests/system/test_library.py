@@ -7,7 +7,8 @@ from harness import MODULE, ON_WINDOWS, SystemTest
 EXPORTS = ["DllMain", "GetClass", "InstallModule", "RunQVModuleCmd"]
 WINDOWS_LIBRARIES = {"advapi32", "comctl32", "comdlg32", "gdi32", "kernel32", "msvcrt", "ole32", "secur32", "shell32",
                      "shlwapi", "user32", "version", "winspool", "ws2_32"}
-LINUX_LIBRARIES = {"ld-linux-x86-64", "libc", "libcrypto", "libgcc_s", "libm", "libstdc++", "libz", "libasan", "libubsan"}
+LINUX_LIBRARIES = {"ld-linux-x86-64", "libc", "libcrypto", "libgcc_s", "libm", "libstdc++", "libz",
+                   "libasan", "libubsan"}
 
 
 class LibraryTest(SystemTest):

@@ -4,7 +4,7 @@ import random
 import shutil
 
 from bmp import bmp, patched
-from harness import BLACK, MODULE, RED, SANS, SERIF, SystemTest, call, job, rect, text
+from harness import BLACK, MODULE, ON_WINDOWS, RED, SANS, SERIF, SystemTest, call, job, rect, text
 
 LARGEST, SMALLEST = 2 ** 31 - 1, -2 ** 31
 
@@ -33,6 +33,10 @@ class CommandLineTest(SystemTest):
         result = self.printhost("ジョブ 1/työ.json", "--save", "報告 😀.pdf", "--module", "μονάδα.lib")
         self.assertEqual((result.returncode, result.stdout, result.stderr), (0, b"", b""))
         self.assertEqual(self.document("報告 😀.pdf").text(), "Hello")
+
+    if not ON_WINDOWS:  # there it would wait for a person
+        def test_the_dialog_needs_windows(self):
+            self.assertFails(self.printhost("--dialog", "--language", "0x0407"), 1, "cannot be shown")
 
     def test_output_that_cannot_be_written(self):
         self.write("job.json", job(text("Hello")))
@@ -88,7 +92,8 @@ class BadJobTest(SystemTest):
         good = bmp([[RED, BLACK]], 8)
         for name, content in {
             "no signature": b"GIF" + good, "cut header": good[:30], "cut pixels": good[:-1],
-            "pixels elsewhere": patched(good, 10, "<I", 2 ** 32 - 1), "long header": patched(good, 14, "<I", 2 ** 32 - 1),
+            "pixels elsewhere": patched(good, 10, "<I", 2 ** 32 - 1),
+            "long header": patched(good, 14, "<I", 2 ** 32 - 1),
             "no width": patched(good, 18, "<i", 0), "huge": patched(good, 22, "<i", 2 ** 29),
             "top-down": patched(good, 22, "<i", -1), "depth": patched(good, 28, "<H", 7),
             "compressed": patched(good, 30, "<I", 1),
@@ -104,12 +109,14 @@ class HostileJobTest(SystemTest):
         for a, b in [(0, 0), (LARGEST, LARGEST), (SMALLEST, LARGEST), (LARGEST, SMALLEST), (1, -1)]:
             path = f"M {a} {b} C {b} {a} {a} {a} {b} {b} Z"
             calls += [rect(a, a, b, b, clip={"rects": [[b, b, a, a]]}), call("line", points=[[a, b], [b, a]]),
-                      call("fillStroke", path=path, brush={"hatch": 2}, pen={"width": LARGEST, "style": 7, "dashes": [LARGEST]}),
+                      call("fillStroke", path=path, brush={"hatch": 2},
+                           pen={"width": LARGEST, "style": 7, "dashes": [LARGEST]}),
                       *(text("Wo", (a, b), b, angle=a, bold=True, italic=True, **keys)
                         for keys in [{}, {"vertical": True}, {"mix": 0xA803A9}]),
                       *(call(op, bitmap=name, to=[a, a, b, b]) for op in ["stretch", "blit"] for name in bitmaps),
                       call("blit", bitmap="flat", to=[0, 0, a, b], rop="0x8800C6", **{"from": [b, b]})]
-        calls += [text(""), call("line", points=[]), call("rect", rects=[], brush=RED), call("fill", path="", brush=RED)]
+        calls += [text(""), call("line", points=[]), call("rect", rects=[], brush=RED),
+                  call("fill", path="", brush=RED)]
         self.assertEqual(self.save(job(*calls, bitmaps=bitmaps)).info()["Pages"], "1")
 
     def test_a_damaged_font_is_printed_or_refused(self):

@@ -35,7 +35,8 @@ class TextTest(SystemTest):
     def test_each_kind_of_font_file(self):
         sample = "Grüße (señor) \\ Привет"
         collection = self.write("faces.ttc", as_collection(SERIF.read_bytes()))
-        for file, name in [(SERIF, "LiberationSerif"), (collection, "LiberationSerif"), (OPENTYPE, "Cantarell-Regular")]:
+        for file, name in [(SERIF, "LiberationSerif"), (collection, "LiberationSerif"),
+                           (OPENTYPE, "Cantarell-Regular")]:
             with self.subTest(file):
                 document = self.save(job(text(sample, size=300, font="f"), fonts={"f": file}))
                 self.assertEqual(document.text(), sample)

@@ -8,6 +8,7 @@ TEST_PACKAGES=(qpdf poppler-utils poppler-data mupdf-tools opentype-sanitizer fo
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev)
 WINE_PACKAGES=(wine wine64 fonts-wine fonts-wqy-microhei fonts-tlwg-loma-ttf)
 LINT_PACKAGES=(clang clang-format clang-tidy)
+FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 
 # Installs those of the named packages that are missing.
 install_packages() {

@@ -17,7 +17,11 @@ std::span<const PaletteEntry> BitmapView::ColorTable() const
 {
     if (!pColorTable)
         return {};
-    return {pColorTable, HasBitFields() ? 3 : header.PaletteSize()};
+    if (HasBitFields())
+        return {pColorTable, 3};
+    if (header.biBitCount == 32)
+        return {pColorTable, header.biClrUsed ? 1U : 0U};
+    return {pColorTable, header.PaletteSize()};
 }
 
 } // namespace dodezo

@@ -21,7 +21,8 @@ struct BitmapView {
     // All pixel rows; empty when the header describes no uncompressed picture of a known depth.
     [[nodiscard]] std::span<const uint8_t> Pixels() const;
 
-    // What may be read of the colour table: the palette, or the three masks of a bit-field picture.
+    // What counts of the colour table: the palette, the first entry of one that comes with 32-bit pixels, or the three
+    // masks of a bit-field picture.
     [[nodiscard]] std::span<const PaletteEntry> ColorTable() const;
 
     // Rows are counted from the picture's bottom, whichever way they are stored.

@@ -32,12 +32,11 @@ bool CImage::SetPixels(const BitmapView& bitmap, bool bFlipOneBit)
     if (SampleRowBytes() > UINT32_MAX / m_nHeight)
         return false;
 
-    if (nDepth > 8) {
+    if (nDepth > 8)
         ConvertRows(bitmap);
-    } else {
+    else
         CopyRows(bitmap, bFlipOneBit && nDepth == 1);
-        CopyPalette(bitmap);
-    }
+    CopyPalette(bitmap);
     ChooseFilters(bitmap);
     return true;
 }
@@ -103,11 +102,15 @@ void CImage::ConvertRows(const BitmapView& bitmap)
 void CImage::CopyPalette(const BitmapView& bitmap)
 {
     const std::span<const PaletteEntry> palette = bitmap.ColorTable();
+    if (palette.empty() || bitmap.HasBitFields())
+        return;
+
     m_colorTable.assign(palette.begin(), palette.end());
     if (m_bGrayMode)
         ToGray(m_colorTable);
-    m_bHasColor = DetectColor(m_colorTable);
-    m_colorTable.resize(size_t{1} << m_nBitsPerComponent);
+    m_bHasColor = m_bHasColor || DetectColor(m_colorTable);
+    if (m_nColorSpace == ColorSpace::Indexed)
+        m_colorTable.resize(size_t{1} << m_nBitsPerComponent);
 }
 
 void CImage::CreateColorTable(uint32_t nObject)

@@ -58,8 +58,8 @@ public:
     [[nodiscard]] bool IsStencil() const { return m_Options.bStencil; }
     [[nodiscard]] bool HasColor() const { return m_bHasColor; }
 
-    // An image that has a colour table needs a stream for it.
-    [[nodiscard]] bool HasColorTable() const { return m_nColorSpace == ColorSpace::Indexed && !IsStencil(); }
+    // A picture's palette gets a stream of its own, although only an indexed image refers to it.
+    [[nodiscard]] bool HasColorTable() const { return !m_colorTable.empty() && !IsStencil(); }
     void CreateColorTable(uint32_t nObject);
     [[nodiscard]] uint32_t GetColorTableNumber() const;
 

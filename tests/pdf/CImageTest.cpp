@@ -235,6 +235,27 @@ TEST(CImage, FillsUpAShortPalette)
     EXPECT_EQ(paletteOf(true), "2 0 obj\r<</Length 4>>stream\r\n\x4C\xFF\0\0endstream\rendobj\r"s);
 }
 
+TEST(CImage, KeepsAPaletteThatItsPixelsDoNotUse)
+{
+    const auto paletteOf = [](const Picture& picture) {
+        Output output;
+        CImage image(&output.writer, 1);
+        EXPECT_NE(image.SetImage(ViewOf(picture), false), ProcSet::ImageI);
+        if (image.HasColorTable()) {
+            image.CreateColorTable(2);
+            image.WriteColorTable();
+        }
+        return output.Take();
+    };
+    Picture uncounted = Mono;
+    uncounted.header.biClrUsed = 0;
+
+    EXPECT_THAT(paletteOf(uncounted), HasSubstr("/Length 6>>"));
+    EXPECT_THAT(paletteOf(MakePicture(1, 32, {{0}}, {Gray, Red})), HasSubstr("/Length 3>>stream\r\n\x80\x80\x80"));
+    EXPECT_EQ(paletteOf(MakePicture(1, 24, {{0}}, {Red})), "");
+    EXPECT_EQ(paletteOf(WithMasks(MakePicture(1, 32, {{0}}), 0xFF, 0xFF00, 0xFF0000)), "");
+}
+
 TEST(PixelConverter, GivesGrayAsTriples)
 {
     const BitmapView view = ViewOf(TrueColor);

@@ -46,10 +46,19 @@ FileKind FileSystem::Kind(const std::u16string& path)
     return S_ISREG(status.st_mode) ? FileKind::Regular : FileKind::Device;
 }
 
+// Link by link, because realpath() gives up on one that leads to a file that is yet to be made.
 std::u16string FileSystem::Resolve(const std::u16string& path)
 {
-    char szResolved[PATH_MAX];
-    return realpath(NativePath(path).c_str(), szResolved) ? WidePath(szResolved) : path;
+    constexpr int MostLinks = 40;
+    std::string resolved = NativePath(path);
+    for (int i = 0; i < MostLinks; ++i) {
+        char szTarget[PATH_MAX] = {};
+        if (readlink(resolved.c_str(), szTarget, sizeof szTarget - 1) <= 0)
+            break;
+        resolved.erase(szTarget[0] == '/' ? 0 : resolved.rfind('/') + 1);
+        resolved += szTarget;
+    }
+    return WidePath(resolved);
 }
 
 bool FileSystem::Replace(const std::u16string& target, const std::u16string& source)

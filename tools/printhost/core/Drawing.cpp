@@ -20,8 +20,9 @@ uint8_t Component(uint32_t pixel, uint32_t mask)
 
 bool IsOnHatchLine(Hatch hatch, int32_t x, int32_t y, int32_t nWidth)
 {
-    const bool bHorizontal = y == 0;
-    const bool bVertical = x == 0;
+    // Through the middle of the cell: at its edge, readers lose a line where they round the tiles to pixels.
+    const bool bHorizontal = y == nWidth / 2;
+    const bool bVertical = x == nWidth / 2;
     const bool bFalling = x == y;
     const bool bRising = x == nWidth - 1 - y;
     const bool answers[] = {bHorizontal, bVertical, bFalling, bRising, bHorizontal || bVertical, bFalling || bRising};

@@ -1,8 +1,9 @@
 #include "crypto/MD5.h"
 
+#include "base/Words.h"
+
 #include <algorithm>
 #include <bit>
-#include <cstring>
 #include <utility>
 
 namespace dodezo {
@@ -46,9 +47,8 @@ template <size_t N>
     constexpr Round ThisRound = Rounds[N / 16];
     auto [a, b, c, d] = state;
 
-    uint32_t word = 0;
-    std::memcpy(&word, pBlock + (ThisRound.nFirstWord + ThisRound.nWordStride * N) % 16 * sizeof word, sizeof word);
-    a += word + Sines[N];
+    constexpr size_t WordIndex = (ThisRound.nFirstWord + ThisRound.nWordStride * N) % 16;
+    a += LoadWord<uint32_t>(pBlock + WordIndex * sizeof(uint32_t)) + Sines[N];
     if constexpr (N < 16)
         a += d ^ (b & (c ^ d));
     else if constexpr (N < 32)

@@ -1,5 +1,7 @@
 #include "pdf/Pixels.h"
 
+#include "base/Words.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -19,19 +21,10 @@ Masks MasksOf(const BitmapView& bitmap)
     return masks;
 }
 
-template <class Word>
-uint32_t Load(const uint8_t* pBytes)
-{
-    static_assert(std::endian::native == std::endian::little);
-    Word word;
-    std::memcpy(&word, pBytes, sizeof word);
-    return word;
-}
-
 // A pixel that starts with its blue byte. Reads four bytes.
 ColorRef LoadColor(const uint8_t* pPixel)
 {
-    return ByteSwap32(Load<uint32_t>(pPixel)) >> 8;
+    return ByteSwap32(LoadWord<uint32_t>(pPixel)) >> 8;
 }
 
 constexpr std::array<double, 256> Weighted(double weight)
@@ -93,7 +86,7 @@ void PixelConverter::ForEachPixel(const uint8_t* pRow, size_t nPixels, Sink sink
 
     if (m_packed) {
         for (size_t x = 0; x < nPixels; ++x, pRow += nStep) {
-            const uint32_t pixel = nStep == 2 ? Load<uint16_t>(pRow) : Load<uint32_t>(pRow);
+            const uint32_t pixel = nStep == 2 ? LoadWord<uint16_t>(pRow) : LoadWord<uint32_t>(pRow);
             sink(x, MakeColor(m_packed->red.Of(pixel), m_packed->green.Of(pixel), m_packed->blue.Of(pixel)));
         }
         return;
@@ -138,7 +131,7 @@ bool DetectColor(ColorRef color)
 bool DetectColor(ByteView rgb)
 {
     for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
-        if (Load<uint16_t>(&rgb[i]) != Load<uint16_t>(&rgb[i + 1]))
+        if (LoadWord<uint16_t>(&rgb[i]) != LoadWord<uint16_t>(&rgb[i + 1]))
             return true;
     }
     return false;

@@ -1,8 +1,9 @@
 #include "printer/Fingerprint.h"
 
+#include "base/Words.h"
+
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace dodezo {
 namespace {
@@ -20,18 +21,11 @@ constexpr uint64_t Stir(uint64_t state, uint64_t word)
     return state ^ state >> 29;
 }
 
-uint64_t WordAt(const uint8_t* pBytes)
-{
-    uint64_t word = 0;
-    std::memcpy(&word, pBytes, sizeof word);
-    return word;
-}
-
 } // namespace
 
 size_t Fingerprint::KeyHash::operator()(const Key& key) const noexcept
 {
-    return WordAt(key.data());
+    return LoadWord<uint64_t>(key.data());
 }
 
 Fingerprint& Fingerprint::Add(ByteView piece)
@@ -39,8 +33,8 @@ Fingerprint& Fingerprint::Add(ByteView piece)
     // The lanes do not wait for each other, so the processor works on all four at once.
     Lanes lanes = m_lanes;
     const auto absorb = [&lanes](const uint8_t* pBlock) {
-        lanes = {Stir(lanes[0], WordAt(pBlock)), Stir(lanes[1], WordAt(pBlock + 8)),
-                 Stir(lanes[2], WordAt(pBlock + 16)), Stir(lanes[3], WordAt(pBlock + 24))};
+        lanes = {Stir(lanes[0], LoadWord<uint64_t>(pBlock)), Stir(lanes[1], LoadWord<uint64_t>(pBlock + 8)),
+                 Stir(lanes[2], LoadWord<uint64_t>(pBlock + 16)), Stir(lanes[3], LoadWord<uint64_t>(pBlock + 24))};
     };
 
     lanes[0] = Stir(lanes[0], piece.size());

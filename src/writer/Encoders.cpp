@@ -1,6 +1,7 @@
 // The stream encoders of CPdfWriter (ISO 32000-1, 7.4).
 
 #include "base/Trace.h"
+#include "base/Words.h"
 #include "host/PdlHost.h"
 #include "writer/CPdfWriter.h"
 
@@ -41,9 +42,7 @@ constexpr Word EachByte = 0x0101010101010101;
 
 Word WordAt(ByteView data, size_t nOffset)
 {
-    Word word = 0;
-    std::memcpy(&word, &data[nOffset], sizeof word);
-    return word;
+    return LoadWord<Word>(&data[nOffset]);
 }
 
 // How often the first byte stands at the head of the data, up to LongestRun.

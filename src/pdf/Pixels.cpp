@@ -169,16 +169,25 @@ std::optional<WhiteMask> WhiteMask::Of(const BitmapView& bitmap)
 {
     if (bitmap.Pixels().empty())
         return std::nullopt;
-    if (bitmap.header.biBitCount == 24) {
-        return WhiteMask(bitmap, [](const uint8_t* pRow, size_t x) {
-            return (pRow[3 * x] & pRow[3 * x + 1] & pRow[3 * x + 2]) == 255;
-        });
-    }
-    if (bitmap.header.biBitCount == 8 && bitmap.pColorTable) {
-        const uint8_t nWhite = WhiteIndex(bitmap.ColorTable());
-        return WhiteMask(bitmap, [nWhite](const uint8_t* pRow, size_t x) { return pRow[x] == nWhite; });
-    }
+    if (bitmap.header.biBitCount == 24)
+        return MakeWhiteMask24(bitmap);
+    if (bitmap.header.biBitCount == 8 && bitmap.pColorTable)
+        return MakeWhiteMask8(bitmap);
     return std::nullopt;
+}
+
+WhiteMask WhiteMask::MakeWhiteMask24(const BitmapView& bitmap)
+{
+    const auto isWhite = [](const uint8_t* pRow, size_t x) {
+        return (pRow[3 * x] & pRow[3 * x + 1] & pRow[3 * x + 2]) == 255;
+    };
+    return {bitmap, isWhite};
+}
+
+WhiteMask WhiteMask::MakeWhiteMask8(const BitmapView& bitmap)
+{
+    const uint8_t nWhite = WhiteIndex(bitmap.ColorTable());
+    return {bitmap, [nWhite](const uint8_t* pRow, size_t x) { return pRow[x] == nWhite; }};
 }
 
 BitmapView WhiteMask::View() const

@@ -69,6 +69,9 @@ private:
     template <class IsWhite>
     WhiteMask(const BitmapView& bitmap, IsWhite isWhite);
 
+    static WhiteMask MakeWhiteMask24(const BitmapView& bitmap);
+    static WhiteMask MakeWhiteMask8(const BitmapView& bitmap);
+
     BitmapHeader m_header;
     Bytes m_bits;
 };

@@ -7,6 +7,16 @@ namespace {
 
 constexpr std::string_view FontSubtypeNames[] = {"Unknown", "Type0", "Type1", "MMType1", "TrueType", "Type3"};
 
+enum class FontEncoding {
+    Unknown,
+    Standard,
+    WinAnsi,
+    IdentityH,
+    IdentityV
+};
+constexpr std::string_view FontEncodingNames[] = {"Unknown", "StandardEncoding", "WinAnsiEncoding", "Identity-H",
+                                                  "Identity-V"};
+
 } // namespace
 
 CFont::CFont()
@@ -58,7 +68,8 @@ uint32_t CFont::WriteObjectInfo()
         WriteWidths();
     }
     WriteNameEntry("BaseFont", m_subsetTag + m_baseFont);
-    WriteNameEntry("Encoding", IsComposite() ? "Identity-H" : "WinAnsiEncoding");
+    const FontEncoding encoding = IsComposite() ? FontEncoding::IdentityH : FontEncoding::WinAnsi;
+    WriteNameEntry("Encoding", FontEncodingNames[static_cast<size_t>(encoding)]);
     WriteNameEntry("Type", "Font");
     WriteObjectEnd();
     return nOffset;

@@ -1,6 +1,16 @@
 #include "pdf/font/CFontCID.h"
 
 namespace dodezo {
+namespace {
+
+enum class CIDFontSubtype {
+    Unknown,
+    Type0,
+    Type2
+};
+constexpr std::string_view CIDFontSubtypeNames[] = {"Unknown", "CIDFontType0", "CIDFontType2"};
+
+} // namespace
 
 uint32_t CFontCID::WriteObjectInfo()
 {
@@ -8,12 +18,10 @@ uint32_t CFontCID::WriteObjectInfo()
         return 0;
 
     const uint32_t nOffset = WriteObjectBegin();
-    if (m_kind == FontKind::TrueType) {
-        WriteNameEntry("Subtype", "CIDFontType2");
+    const CIDFontSubtype subtype = m_kind == FontKind::TrueType ? CIDFontSubtype::Type2 : CIDFontSubtype::Type0;
+    WriteNameEntry("Subtype", CIDFontSubtypeNames[static_cast<size_t>(subtype)]);
+    if (subtype == CIDFontSubtype::Type2)
         WriteNameEntry("CIDToGIDMap", "Identity");
-    } else {
-        WriteNameEntry("Subtype", "CIDFontType0");
-    }
     WriteReferenceEntry("FontDescriptor", m_nDescriptor);
     WriteNameEntry("BaseFont", m_subsetTag + m_baseFont);
     if (!m_glyphs.empty())

@@ -16,6 +16,14 @@ constexpr uint32_t CffVersion = ByteSwap32(MakeTag("OTTO"));
 constexpr size_t HeaderSize = 12;
 constexpr size_t EntrySize = 16;
 
+enum class FontFileSubtype {
+    Unknown,
+    Type1C,
+    CIDFontType0C,
+    OpenType
+};
+constexpr std::string_view FontFileSubtypeNames[] = {"Unknown", "Type1C", "CIDFontType0C", "OpenType"};
+
 // The order of the table data.
 constexpr TtfTag TrueTypeTables[] = {
     TtfTag::Head, TtfTag::Hhea, TtfTag::Maxp, TtfTag::Os2,  TtfTag::Hmtx, TtfTag::Cmap, TtfTag::Fpgm,
@@ -131,7 +139,7 @@ uint32_t CFontFile::WriteObjectInfo()
     WriteStreamDictionary();
     WriteIntegerEntry("Length1", static_cast<int64_t>(m_nLength1));
     if (m_kind == FontKind::Cff)
-        WriteNameEntry("Subtype", "OpenType");
+        WriteNameEntry("Subtype", FontFileSubtypeNames[static_cast<size_t>(FontFileSubtype::OpenType)]);
     WriteStreamBody();
     return nOffset;
 }

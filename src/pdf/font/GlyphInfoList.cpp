@@ -3,6 +3,14 @@
 #include <algorithm>
 
 namespace dodezo {
+namespace {
+
+bool CompareGlyphId(const GlyphInfo& a, const GlyphInfo& b)
+{
+    return a.wGlyph < b.wGlyph;
+}
+
+} // namespace
 
 void GlyphInfoList::AppendBlock(const GlyphInfo& record)
 {
@@ -13,12 +21,8 @@ void GlyphInfoList::AppendBlock(const GlyphInfo& record)
 
 std::vector<GlyphInfo> GlyphInfoList::GetSortedRecords() const
 {
-    std::vector<GlyphInfo> sorted;
-    sorted.reserve(m_records.size());
-    for (const uint32_t nPlace : m_places) {
-        if (nPlace)
-            sorted.push_back(m_records[nPlace - 1]);
-    }
+    std::vector<GlyphInfo> sorted = m_records;
+    std::sort(sorted.begin(), sorted.end(), CompareGlyphId);
     return sorted;
 }
 

@@ -12,7 +12,7 @@ bool CDodEzo::StartDocument()
 {
     m_pPrinter.reset();
     m_setup.reset();
-    m_rop = RopState();
+    m_rop.ResetRopState();
     m_bPagePending = false;
     ResetJobState();
     if (!m_pHost)
@@ -50,7 +50,7 @@ void CDodEzo::FinishPage()
         return;
     m_pPrinter->EndPageContent();
     m_pPrinter->EmitEndPage();
-    m_rop = RopState();
+    m_rop.ResetRopState();
 }
 
 bool CDodEzo::EndDocument()

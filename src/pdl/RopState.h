@@ -28,6 +28,8 @@ struct RopState {
     uint32_t nInversions = 0;      // likewise
     std::optional<ColorRef> color; // of the open inversion
 
+    void ResetRopState() { *this = RopState(); }
+
     // A second inversion undoes the first, so this forgets a colour if there is one.
     void SetRopColor(CApiObjBrush* pBrush);
 };

@@ -257,6 +257,7 @@ private:
     void SetPageSize();
     void ApplyContentCompression();
     void ClearPageState();
+    [[nodiscard]] PdfMatrix DeviceMatrix(float left, float top) const;
     [[nodiscard]] float PointsPerDotX() const;
     [[nodiscard]] float PointsPerDotY() const;
     bool BecomeColorPage();
@@ -268,6 +269,9 @@ private:
     // ---- PathOperators.cpp
 
     void PaintPath(std::string_view operation);
+
+    // ---- TextOperators.cpp
+    void ResetTextState();
 
     // ---- Images.cpp
 
@@ -289,6 +293,7 @@ private:
     void SendPatternResourceData();
     void SendImageResourceData();
     void SendExtGStateResourceData();
+    void SendPages();
     void SendFontResourceData();
     void SendFont(CFont& font, SubsetTags& tags);
 

@@ -36,7 +36,7 @@ bool CPdfPrinter::StartSecurity()
 bool CPdfPrinter::EmitEndDocument()
 {
     const uint32_t nCatalog = SendPageTree();
-    SendFontResourceData();
+    SendPages();
     Send(*m_pInfo);
     if (m_pEncrypt)
         Send(*m_pEncrypt);

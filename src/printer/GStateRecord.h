@@ -77,8 +77,8 @@ struct GStateRecord {
     StateParameter<uint16_t> lineWidth{1};
     TextRenderMode textRenderMode = TextRenderMode::Fill;
 
-    // Makes a copy of one level's record the record of the next.
-    void EnterLevel()
+    // Makes a copy of one level's record the record of the next: the values stay, but none counts as written.
+    void ResetGraphicsState()
     {
         bClipped = false;
         clipRects.clear();

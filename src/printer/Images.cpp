@@ -16,7 +16,6 @@ const CImage* CPdfPrinter::DrawImage(const BitmapView& bitmap, const std::option
 const CImage* CPdfPrinter::DrawImageData(const BitmapView& bitmap, const std::optional<PdfMatrix>& matrix,
                                          ImageOptions options)
 {
-    options.bMaskRef &= m_dwPendingMask != 0;
     options.bNoSave = false;
     const CImage* pImage = AddImage(bitmap, options, ImageSource::Bitmap);
     PlaceImage(pImage, matrix, options);

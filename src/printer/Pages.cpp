@@ -2,6 +2,7 @@
 
 #include "base/Numbers.h"
 #include "base/Trace.h"
+#include "pdf/Pixels.h"
 
 #include <algorithm>
 
@@ -54,6 +55,7 @@ void CPdfPrinter::EmitStartPage()
     m_pCurrentPage = std::make_unique<CPage>(m_pWriter.get(), NextObjectNumber());
     AddPageToTree(*m_pCurrentPage);
     m_GStates.emplace_back();
+    ResetTextState();
     SetPageSize();
 }
 
@@ -80,7 +82,12 @@ void CPdfPrinter::SetPageCTM()
     const auto nTop = Saturate<int32_t>(int64_t{geometry.printableOffset.y} + geometry.printableSize.y);
     const float left = ToPointOffset(ToPoints(geometry.printableOffset.x, m_options.wResolutionX));
     const float top = ToPointOffset(ToPoints(nTop, m_options.wResolutionY));
-    m_pCurrentPage->SetMatrix({PointsPerDotX(), 0, 0, -PointsPerDotY(), left, top});
+    m_pCurrentPage->SetMatrix(DeviceMatrix(left, top));
+}
+
+PdfMatrix CPdfPrinter::DeviceMatrix(float left, float top) const
+{
+    return {PointsPerDotX(), 0, 0, -PointsPerDotY(), left, top};
 }
 
 float CPdfPrinter::PointsPerDotX() const
@@ -136,8 +143,7 @@ void CPdfPrinter::ClearPageState()
 {
     m_pCurrentPage.reset();
     m_GStates.clear();
-    m_bContentOpen = m_bPathOpen = m_bTextOpen = false;
-    m_pTextFont = nullptr;
+    m_bContentOpen = m_bPathOpen = false;
 
     // New maps, because an emptied one would make every later page pay for the buckets of the fullest.
     m_imagesByKey = ObjectsByKey<CImage>();
@@ -151,8 +157,7 @@ void CPdfPrinter::ClearPageState()
 
 bool CPdfPrinter::MarkColorPage(ColorRef color)
 {
-    const bool bGray = RedOf(color) == GreenOf(color) && GreenOf(color) == BlueOf(color);
-    return !bGray && BecomeColorPage();
+    return DetectColor(color) && BecomeColorPage();
 }
 
 bool CPdfPrinter::MarkColorPage(const CImage& image)

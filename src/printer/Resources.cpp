@@ -117,6 +117,13 @@ void CPdfPrinter::SendExtGStateResourceData()
         Send(state);
 }
 
+// What is left of the pages at the document's end: their fonts.
+void CPdfPrinter::SendPages()
+{
+    SendFontResourceData();
+    m_Fonts.RemoveAll();
+}
+
 // A font is made when a page first uses it, so this is also the order of the pages. Device fonts are written like any
 // other, because those pages refer to them.
 void CPdfPrinter::SendFontResourceData()
@@ -124,7 +131,6 @@ void CPdfPrinter::SendFontResourceData()
     SubsetTags tags;
     for (CFont& font : m_Fonts)
         SendFont(font, tags);
-    m_Fonts.RemoveAll();
     for (CFontInPrinter& record : GetFontsInPrinter())
         record.SetDownloaded();
 }

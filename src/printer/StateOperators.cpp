@@ -39,7 +39,7 @@ void CPdfPrinter::SaveGraphicsState()
     EndText();
     Write("q\n");
     m_GStates.push_back(GState());
-    GState().EnterLevel();
+    GState().ResetGraphicsState();
 }
 
 void CPdfPrinter::RestoreGraphicsState()

@@ -40,6 +40,13 @@ uint8_t ToWinAnsi(char16_t code)
 
 } // namespace
 
+void CPdfPrinter::ResetTextState()
+{
+    m_bTextOpen = false;
+    m_pTextFont = nullptr;
+    m_textMatrix = DeviceMatrix(0, 0);
+}
+
 void CPdfPrinter::BeginText()
 {
     if (!std::exchange(m_bTextOpen, true))

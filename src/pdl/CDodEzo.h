@@ -15,6 +15,7 @@ class CPdfPrinter;
 class HostPicture;
 struct ImageTransfer;
 enum class Paints;
+enum class PatternPaint;
 
 // The object through which the host drives a job: it turns the host's calls into the steps and operators of a
 // CPdfPrinter, and delivers the finished document. The host owns it, and calls it from one thread at a time.
@@ -142,9 +143,11 @@ private:
 
     uint32_t FillRects(const RectRecord& record);
     uint32_t FillPath(const FillRecord& record);
+    void FillPathWithColor(const FillRecord& record);
     uint32_t FillPathWithCell(const FillRecord& record);
     void FillPathWithPattern(const FillRecord& record, HostPicture cell);
     void AndPathWithPattern(const FillRecord& record, HostPicture cell);
+    void TilePath(const FillRecord& record, const HostPicture& cell, PatternPaint paint);
     void CountClosingXor();
     uint32_t StrokeAndFillPath(const StrokeAndFillRecord& record);
 

@@ -52,20 +52,25 @@ uint32_t CDodEzo::FillPath(const FillRecord& record)
 
     OpenContent(record.pClip);
     uint32_t result = Success;
-    if (PaintsWithCell(kind)) {
+    if (PaintsWithCell(kind))
         result = FillPathWithCell(record);
-    } else if (record.mix == Mix::And && kind == BrushKind::Solid) {
-        m_pPrinter->SetFillColor(ColorOf(record.pBrush));
-        BeginRopClip(record.pPath);
-    } else {
-        m_pPrinter->SetFillColor(ColorOf(record.pBrush));
-        AppendPath(record.pPath);
-        m_pPrinter->FillPath(RuleOf(record.options));
-    }
+    else
+        FillPathWithColor(record);
 
     if (record.mix == Mix::Xor)
         CountClosingXor();
     return result;
+}
+
+void CDodEzo::FillPathWithColor(const FillRecord& record)
+{
+    m_pPrinter->SetFillColor(ColorOf(record.pBrush));
+    if (record.mix == Mix::And && KindOf(record.pBrush) == BrushKind::Solid) {
+        BeginRopClip(record.pPath);
+    } else {
+        AppendPath(record.pPath);
+        m_pPrinter->FillPath(RuleOf(record.options));
+    }
 }
 
 uint32_t CDodEzo::FillPathWithCell(const FillRecord& record)
@@ -74,14 +79,12 @@ uint32_t CDodEzo::FillPathWithCell(const FillRecord& record)
     if (!cell)
         return Failure;
 
-    if (record.options.bPatternFill) {
+    if (record.options.bPatternFill)
         FillPathWithPattern(record, std::move(*cell));
-    } else if (record.mix == Mix::And) {
+    else if (record.mix == Mix::And)
         AndPathWithPattern(record, std::move(*cell));
-    } else if (m_pPrinter->SetPatternFill(*record.pBrush, cell->View(), PatternPaint::Opaque)) {
-        AppendPath(record.pPath);
-        m_pPrinter->FillPath(RuleOf(record.options));
-    }
+    else
+        TilePath(record, *cell, PatternPaint::Opaque);
     return Success;
 }
 
@@ -91,10 +94,7 @@ void CDodEzo::FillPathWithPattern(const FillRecord& record, HostPicture cell)
         return;
     if (KindOf(record.pBrush) != BrushKind::Hatch)
         cell.SwapRedAndBlue(0);
-    if (m_pPrinter->SetPatternFill(*record.pBrush, cell.View(), PatternPaint::Stencil)) {
-        AppendPath(record.pPath);
-        m_pPrinter->FillPath(RuleOf(record.options));
-    }
+    TilePath(record, cell, PatternPaint::Stencil);
     SelectClipAndBrush(nullptr);
 }
 
@@ -113,10 +113,15 @@ void CDodEzo::AndPathWithPattern(const FillRecord& record, HostPicture cell)
 
     m_rop.bSkipInversions |= m_rop.nInversions > 0;
     cell.SetColor(0, m_rop.color.value_or(ColorOf(record.pBrush)));
-    if (m_pPrinter->SetPatternFill(*record.pBrush, cell.View(), PatternPaint::Stencil)) {
-        AppendPath(record.pPath);
-        m_pPrinter->FillPath(RuleOf(record.options));
-    }
+    TilePath(record, cell, PatternPaint::Stencil);
+}
+
+void CDodEzo::TilePath(const FillRecord& record, const HostPicture& cell, PatternPaint paint)
+{
+    if (!m_pPrinter->SetPatternFill(*record.pBrush, cell.View(), paint))
+        return;
+    AppendPath(record.pPath);
+    m_pPrinter->FillPath(RuleOf(record.options));
 }
 
 void CDodEzo::CountClosingXor()

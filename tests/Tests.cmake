@@ -55,13 +55,14 @@ endfunction()
 
 # dodezo_add_system_tests(<folder>)
 #
-# One test for each test_*.py of the folder. They drive printhost, through Wine if it is the Windows build.
+# One test for each test_*.py of the folder, and of its win32/ or posix/. They drive printhost, through Wine if it is
+# the Windows build.
 function(dodezo_add_system_tests folder)
-    file(GLOB scripts CONFIGURE_DEPENDS ${folder}/test_*.py)
+    file(GLOB scripts CONFIGURE_DEPENDS ${folder}/test_*.py ${folder}/${DODEZO_SYSTEM}/test_*.py)
     foreach(script IN LISTS scripts)
         cmake_path(GET script STEM module)
         string(REPLACE test_ ${folder}. name ${module})
-        add_test(NAME ${name} COMMAND ${Python3_EXECUTABLE} -B -m unittest ${module}
+        add_test(NAME ${name} COMMAND ${Python3_EXECUTABLE} -B -m unittest ${script}
                  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
         set_property(TEST ${name} PROPERTY ENVIRONMENT PRINTHOST=$<TARGET_FILE:printhost>
                      EMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR})

@@ -151,6 +151,7 @@ std::u16string SelectChmNameFH29()
     return u"ZRFHEN29.CHM";
 }
 
+// No device of this module has such a help file, so the codes are placeholders.
 bool IsFullHelpModel(uint16_t wHelpModelCode)
 {
     return !IsOneOf(wHelpModelCode, 101, 102, 103, 104, 105, 106, 107);

@@ -124,8 +124,9 @@ void PdfSecurityDLG::DisableOwnerPassword()
 bool PdfSecurityDLG::FillEncryptionList(std::span<const TextId> names)
 {
     m_dialog.UseFont(Control::Encryption, m_hSmallFont.get());
-    return std::all_of(names.begin(), names.end(),
-                       [this](TextId name) { return AddListEntry(Control::Encryption, LoadText(name)).has_value(); });
+    return std::all_of(names.begin(), names.end(), [this](TextId name) {
+        return m_dialog.AddEntry(Control::Encryption, LoadText(name)).has_value();
+    });
 }
 
 intptr_t PdfSecurityDLG::OnCommand(WindowHandle, uintptr_t wParam, intptr_t)

@@ -6,8 +6,12 @@
 #include "platform/Locale.h"
 #include "resources/DialogFont.h"
 
+#include <algorithm>
+
 namespace dodezo {
 namespace {
+
+constexpr int32_t HeadingMargin = 4; // for letters that overhang
 
 // In pixels.
 struct LayoutChange {
@@ -88,7 +92,8 @@ void PdfSecurityDLG::AdjustLayout()
 
     // The heading's width is an estimate, which must not cut the caption off.
     constexpr Control::Id Heading = Control::PasswordsHeading;
-    SetItemWidth(Heading, std::max(m_dialog.ItemWidth(Heading) + change.nHeading, m_dialog.CaptionWidth(Heading)));
+    const int32_t nLeastWidth = m_dialog.CaptionWidth(Heading) + HeadingMargin;
+    SetItemWidth(Heading, std::max(m_dialog.ItemWidth(Heading) + change.nHeading, nLeastWidth));
     m_dialog.MoveDlgItem(Heading, change.nHeadingShift, 0);
 }
 

@@ -45,8 +45,15 @@ struct User final : DialogHandler {
 
 DialogTest::Result DialogTest::Show(CApiDialog&& dialog, Script script)
 {
-    m_nextScript = std::move(script);
-    return dialog.DoModal(nullptr, Resources::Get().FindModule(u""), 0, &host);
+    bool bRan = false;
+    m_nextScript = [&](Screen& screen) {
+        bRan = true;
+        script(screen);
+    };
+    const Result result = dialog.DoModal(nullptr, Resources::Get().FindModule(u""), 0, &host);
+    EXPECT_TRUE(bRan || !host.settings.bHasModule) << "the dialog never waited for its user";
+    m_nextScript = nullptr;
+    return result;
 }
 
 void DialogTest::Open(Screen& screen, ControlId button, Script script)

@@ -5,6 +5,7 @@
 #include "ui/PdfSaveToFileDLG.h"
 #include "ui/PdfSecurityDLG.h"
 
+#include <array>
 #include <set>
 
 namespace dodezo::test {
@@ -99,6 +100,32 @@ TEST_F(Localization, ALoadedLanguageModuleSuppliesTheTexts)
     ShowEachDialog([](Screen& screen) { EXPECT_EQ(screen.Text(Cancel), u"Leave"); });
     host.settings.moduleTable.m_dwFormatting = 0;
     ShowEachDialog([](Screen& screen) { EXPECT_EQ(screen.Text(Cancel), u"Cancel"); });
+}
+
+TEST_F(Localization, ADialogMayTakeItsTextsFromTheHost)
+{
+    struct HostTextsDialog final : CApiPDLDlg {
+        intptr_t OnInitDialog(platform::WindowHandle, uintptr_t, intptr_t) override
+        {
+            const Caption captions[] = {{Ok, TextId::Ok}};
+            SetItemFontsAndTexts(captions, TextId::OptionsTitle);
+            return 1;
+        }
+        intptr_t OnCommand(platform::WindowHandle, uintptr_t, intptr_t) override
+        {
+            End(Result::Cancel);
+            return 1;
+        }
+        intptr_t ApplySettings(platform::WindowHandle, uintptr_t, intptr_t) override { return 0; }
+        TemplateId SelectTemplate() override { return TemplateId::Options; }
+        bool ShowWinHelp(platform::WindowHandle, platform::HelpRequest) override { return false; }
+    };
+
+    host.settings.hostStrings = {{915, u"Fine"}, {2611, u"Host's title"}};
+    Show(HostTextsDialog(), [](Screen& screen) {
+        EXPECT_EQ(screen.Text(Ok), u"Fine");
+        EXPECT_EQ(screen.Title(), u"Host's title");
+    });
 }
 
 TEST_F(Localization, LongLanguagesGetMoreRoom)

@@ -52,7 +52,7 @@ void ExpectCaptionsToFit(const Screen& screen, ControlId id)
     for (const std::u16string& text : texts) {
         RECT bounds{};
         DrawTextW(context.Get(), platform::Native(text), -1, &bounds, DT_CALCRECT | DT_SINGLELINE);
-        EXPECT_LE(bounds.right * (id == Control::PasswordsHeading ? 100 : 105) / 100, nRoom) << ToUtf8(text);
+        EXPECT_LE(bounds.right * 105 / 100, nRoom) << ToUtf8(text);
     }
 }
 

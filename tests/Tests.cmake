@@ -19,15 +19,21 @@ add_library(test_support STATIC ${sources})
 target_include_directories(test_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(test_support PUBLIC printhost_core GTest::gmock)
 
-# dodezo_add_tests(<layer> [<dependency>...])
+# dodezo_add_tests(<layer> [OPENS_WINDOWS] [<dependency>...])
 #
-# The program <layer>_tests, from the folder that mirrors the layer.
+# The program <layer>_tests, from the folder that mirrors the layer. Tests that open real windows run one at a time,
+# or they would take the keyboard focus from each other.
 function(dodezo_add_tests layer)
+    cmake_parse_arguments(PARSE_ARGV 1 arg OPENS_WINDOWS "" "")
+    if(WIN32 AND arg_OPENS_WINDOWS)
+        set(properties PROPERTIES RESOURCE_LOCK desktop)
+    endif()
     dodezo_sources(sources ${layer})
     add_executable(${layer}_tests ${sources})
-    target_link_libraries(${layer}_tests PRIVATE dodezo::${layer} test_support GTest::gmock_main ${ARGN})
+    target_link_libraries(${layer}_tests PRIVATE dodezo::${layer} test_support GTest::gmock_main
+                          ${arg_UNPARSED_ARGUMENTS})
     gtest_discover_tests(${layer}_tests TEST_PREFIX ${layer}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         NO_PRETTY_VALUES)
+                         NO_PRETTY_VALUES ${properties})
 endfunction()
 
 # dodezo_add_test_library(<target> <file name> <source>...)

@@ -163,7 +163,7 @@ CALLS = {
 
 
 def header(language, document, texts, code_page=0, density=200, capabilities=b"\xB7"):
-    settings = join(pack("<I", 1 + language), density, bytes(5), 1, bytes(7), capabilities * 32, 0, 200, 240, 0xC1, 0, 1, 0, 0, 7, 4, 0)
+    settings = join(pack("<I", 1 + language), density, bytes(5), 1, bytes(8), capabilities * 32, 0, 0, 200, 240, 0xC1, 0, 1, 0, 0, 7, 4, 0)
     return join(code_page, language, document, settings, 0, 0, pack("<H", 1 + language), *texts, 0)
 
 

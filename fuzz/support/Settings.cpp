@@ -53,6 +53,47 @@ void Scatter(std::span<uint8_t> record, std::minstd_rand& random, unsigned nDens
     }
 }
 
+// Chance seldom makes a whole code of several bytes, and these open the way to whole families of senders.
+void ScatterCodes(test::TestSettings& settings, std::minstd_rand& random)
+{
+    const auto below = [&](uint16_t nLimit) { return static_cast<uint16_t>((random() >> 8) % nLimit); };
+    MainPrivateData& main = settings.main;
+    main.dwStorage.mode = static_cast<StorageMode>(below(12));
+    main.dwSeparation.mode = static_cast<StorageMode>(5 + below(4));
+    main.dwJobProcess.kind = static_cast<JobProcess>(below(5));
+    main.dwStorage.bOn = below(2);
+    main.dwSeparation.bOn = below(2);
+    main.dwJobProcess.bOn = below(2);
+    main.wBoxSource = below(3);
+    main.wPaperIndex = below(3);
+    main.wMediaIndex = 0;
+
+    ModulePrivateData& module = settings.module;
+    module.dwJobOptionBits.bStorageUnit = below(4) > 0;
+    module.wPanelUserSource = static_cast<OwnerNameSource>(below(3));
+    module.wSecurityLevel = static_cast<SecurityLevel>(below(6));
+    module.dwSaveOptions.mode = static_cast<SaveMode>(below(3));
+    module.dwSaveOptions.fileName = static_cast<FileNameChoice>(below(2));
+    module.dwPolicyDialogForm = below(2);
+
+    MdBase& model = settings.model;
+    model.wPclXlVersion = below(2) ? 11 : 20;
+    model.wPdfLevel = 16 + below(3);
+    model.wLoginForm = below(3);
+    model.wModelCode = below(80);
+
+    const auto paper = [&] { return below(2) ? below(16) : below(Paper::SecondNagagata3 + 1); };
+    settings.devMode.dmPaperSize = paper();
+    settings.devMode.dmCopies = below(4);
+    settings.devMode.dmMediaType = below(2) ? below(3) : 256 + below(36);
+    for (PaperRecord& record : settings.papers)
+        record.wPaperCode = paper();
+    for (auto& [kind, codes] : settings.codeRecords)
+        codes.front().wCode = below(100);
+    if (settings.finisher)
+        settings.finisher->wCode = below(100);
+}
+
 void ChooseRecords(Input& input, Host& host)
 {
     test::TestSettings& settings = host.settings;
@@ -144,6 +185,8 @@ void ChooseSettings(Input& input, Job& job)
     ChooseRecords(input, job.host);
     for (const std::span<uint8_t> record : RecordsOf(job.host))
         Scatter(record, random, nDensity);
+    if (!input.Rarely())
+        ScatterCodes(settings, random);
 
     // Capabilities are single bits, and one that is off hides whole senders.
     MdBase& model = settings.model;
@@ -151,6 +194,8 @@ void ChooseSettings(Input& input, Job& job)
          {&MdBase::dwModelCaps1, &MdBase::dwModelCaps2, &MdBase::dwModelCaps3, &MdBase::dwModelCaps4,
           &MdBase::dwModelCaps5, &MdBase::dwModelCaps6, &MdBase::dwModelCaps7, &MdBase::dwModelCaps8})
         std::ranges::copy(input.Take(sizeof(uint32_t)), reinterpret_cast<uint8_t*>(&(model.*pWord)));
+    if (input.Rarely())
+        model.Set(ModelField::FamilyCode, ModelFamily::NumberedJobs);
     settings.resolution.wDpiX = settings.resolution.wDpiY = input.OneOf<uint16_t>({600, 300, 1200, 1, UINT16_MAX, 0});
     settings.paperSize = {input.Number(), input.Number()};
 

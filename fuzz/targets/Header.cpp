@@ -68,6 +68,8 @@ void SendOthers(Job& job)
          &C::SendDictaline_PSRC, &C::SendPJL_SETPAPER, &C::SendPJL_SETMEDIATYPE, &C::SendPCLXLStreamHeader,
          &C::SendNoticePageDictaline);
     Send(job, [](C& header, CApiPDLHost* pHost) { header.SendDictaline_PSRCFromSettings(pHost, true); });
+    const MainPrivateData& main = job.host.settings.main; // for two numbers of any kind
+    Send(job, [&](C& header, CApiPDLHost* pHost) { header.SendDictaline_RGST(pHost, main.fHueRed, main.fHueBlue); });
 
     // This one writes numbers in another language.
     job.pdl.SendVRSE_CollateDetails(&job.host);

@@ -54,12 +54,39 @@ bool NeedsNoResource(std::string_view name)
     return name == "/Pattern" || name == "/DeviceGray" || name == "/DeviceRGB";
 }
 
+// What other operators rely on, of one level of the graphics state.
+struct State {
+    bool bFont = false;
+    bool bFillPattern = false;
+    bool bStrokePattern = false;
+};
+
+void Follow(std::vector<State>& states, std::string_view name, std::string_view resource, std::string_view where)
+{
+    State& state = states.back();
+    if (name == "Tf")
+        state.bFont = true;
+    else if (name == "Tj" || name == "TJ")
+        Require(state.bFont, "text has a font", where);
+    else if (name == "g" || name == "rg" || name == "cs")
+        state.bFillPattern = name == "cs";
+    else if (name == "G" || name == "RG" || name == "CS")
+        state.bStrokePattern = name == "CS";
+    else if ((name == "scn" || name == "SCN") && !resource.empty())
+        Require(name == "scn" ? state.bFillPattern : state.bStrokePattern, "a pattern has its colour space", where);
+    else if (name == "q")
+        states.push_back(state);
+    else if (name == "Q")
+        states.pop_back();
+    Require(!states.empty(), "every Q has its q", where);
+}
+
 } // namespace
 
 void CheckContent(std::string_view content, const ResourceTest& hasResource)
 {
     Level level = Page;
-    int nSaves = 0;
+    std::vector<State> states(1);
     for (PdfReader reader(content); !reader.Rest().empty();) {
         const std::string_view where = reader.Rest();
         int nOperands = 0;
@@ -80,11 +107,10 @@ void CheckContent(std::string_view content, const ResourceTest& hasResource)
 
         if (pOperator->leadsTo != Same)
             level = pOperator->leadsTo;
-        nSaves += (value.text == "q") - (value.text == "Q");
-        Require(nSaves >= 0, "every Q has its q", where);
+        Follow(states, value.text, resource, where);
     }
     Require(level == Page, "every path and text object is ended", content);
-    Require(nSaves == 0, "every q has its Q", content);
+    Require(states.size() == 1, "every q has its Q", content);
 }
 
 } // namespace dodezo::fuzz

@@ -2,6 +2,7 @@
 #include "fuzz/support/PdfSyntax.h"
 #include "fuzz/support/Target.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <zlib.h>
@@ -24,18 +25,42 @@ std::string Inflate(std::string_view data)
     }
 }
 
+// ISO 32000-1, 7.4.5
+std::string ExpandRuns(std::string_view data)
+{
+    constexpr uint8_t End = 128;
+    std::string plain;
+    while (data.size() > 1) {
+        const uint8_t nCode = data[0];
+        const size_t nStored = nCode < End ? nCode + 1 : 1;
+        Require(nCode != End && nStored < data.size(), "a run is whole");
+        plain += nCode < End ? std::string(data.substr(1, nStored)) : std::string(257 - nCode, data[1]);
+        data.remove_prefix(1 + nStored);
+    }
+    Require(data == "\x80", "the runs are followed by their end mark");
+    return plain;
+}
+
 struct Object {
     PdfValue value;
     std::string_view stream;
 
     [[nodiscard]] std::string Data() const
     {
-        const PdfValue& filter = value["/Filter"];
-        const std::string_view name = filter.items.size() == 1 ? filter.items[0].text : filter.text;
-        Require(!filter || name == "/FlateDecode", "content has no filter but Flate", name);
-        return filter ? Inflate(stream) : std::string(stream);
+        const PdfValue& filters = value["/Filter"];
+        std::string data(stream);
+        for (const PdfValue& filter : filters.kind == Kind::Name ? std::vector{filters} : filters.items) {
+            Require(filter.text == "/FlateDecode" || filter.text == "/RunLengthDecode", "a filter is known");
+            data = filter.text == "/FlateDecode" ? Inflate(data) : ExpandRuns(data);
+        }
+        return data;
     }
 };
+
+size_t ComponentsOf(const PdfValue& colorSpace)
+{
+    return colorSpace.text == "/DeviceRGB" ? 3 : 1;
+}
 
 // Reads the file from its start, without the help of its table, so that the two can be compared.
 class Document {
@@ -65,6 +90,13 @@ public:
             CheckReferences(object.value);
     }
 
+    void CheckPageCount() const
+    {
+        const auto isPage = [](const auto& entry) { return entry.second.value["/Type"].text == "/Page"; };
+        const size_t nPages = std::ranges::count_if(m_objects, isPage);
+        Require(CountPages(Resolve(m_trailer["/Root"])["/Pages"]) == nPages, "the page tree holds every page");
+    }
+
     void CheckContents() const
     {
         if (m_trailer["/Encrypt"])
@@ -74,6 +106,8 @@ public:
                 CheckContentOf(object.value, object.Data());
             else if (object.value["/Type"].text == "/Page")
                 CheckContentOf(object.value, JoinedData(object.value["/Contents"]));
+            else if (object.value["/Subtype"].text == "/Image")
+                CheckImage(object);
         }
     }
 
@@ -164,6 +198,38 @@ private:
         }
     }
 
+    [[nodiscard]] size_t CountPages(const PdfValue& reference) const
+    {
+        const PdfValue& node = Resolve(reference);
+        if (node["/Type"].text == "/Page")
+            return 1;
+        size_t nPages = 0;
+        for (const PdfValue& kid : node["/Kids"].items) {
+            Require(Resolve(kid)["/Parent"].text == reference.text, "a node of the page tree names its parent");
+            nPages += CountPages(kid);
+        }
+        Require(node["/Count"].Unsigned() == nPages, "/Count counts a node's pages");
+        return nPages;
+    }
+
+    void CheckImage(const Object& object) const
+    {
+        const PdfValue& image = object.value;
+        const PdfValue& space = image["/ColorSpace"];
+        if (image["/Mask"].kind == Kind::Reference)
+            Require(Resolve(image["/Mask"])["/ImageMask"].text == "true", "an image's mask is a stencil");
+        if (space.items.size() == 4) {
+            const size_t nPaletteBytes = (space.items[2].Unsigned() + 1) * ComponentsOf(space.items[1]);
+            Require(Referred(space.items[3]).Data().size() == nPaletteBytes, "a palette has all its colours");
+        }
+        if (image["/Filter"].text == "/DCTDecode")
+            return;
+
+        const size_t nPixelBits = image["/ImageMask"] ? 1 : image["/BitsPerComponent"].Unsigned() * ComponentsOf(space);
+        const size_t nBytes = (image["/Width"].Unsigned() * nPixelBits + 7) / 8 * image["/Height"].Unsigned();
+        Require(nBytes > 0 && object.Data().size() == nBytes, "an image has the samples that its size asks for");
+    }
+
     [[nodiscard]] std::string JoinedData(const PdfValue& contents) const
     {
         std::string data = contents.kind == Kind::Reference ? Referred(contents).Data() : "";
@@ -195,6 +261,7 @@ void CheckDocument(std::string_view file)
     Document document(file);
     document.CheckTable();
     document.CheckReferences();
+    document.CheckPageCount();
     document.CheckContents();
 }
 

@@ -7,12 +7,13 @@
 
 namespace dodezo::fuzz {
 
-// The cross-reference table, of either form, lists exactly the file's objects at their places, and no reference
-// dangles. Unless the document is encrypted, the content of its pages and patterns passes CheckContent.
+// The cross-reference table, of either form, lists exactly the file's objects at their places, no reference dangles,
+// and the page tree holds every page. Unless the document is encrypted, its images have all their samples, and the
+// content of its pages and patterns passes CheckContent.
 void CheckDocument(std::string_view file);
 
 // Operators are known, have their operands and stand where they may: q and Q, BT and ET are balanced, every path is
-// ended, and every resource that is named exists.
+// ended, every resource that is named exists, text has a font and a pattern its colour space.
 using ResourceTest = std::function<bool(std::string_view category, std::string_view name)>;
 void CheckContent(std::string_view content, const ResourceTest& hasResource);
 

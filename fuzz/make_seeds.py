@@ -167,7 +167,7 @@ def header(language, document, texts, code_page=0, density=200, capabilities=b"\
     return join(code_page, language, document, settings, 0, 0, pack("<H", 1 + language), *texts, 0)
 
 
-PLAIN_TEXTS = "Writer - Report.doc", "DESK\\ada", "1, 3-5"
+PLAIN_TEXTS = "Writer - Report.xls", "DESK\\ada", "1, 3-5"
 HOSTILE_TEXTS = 'a"\r\n@PJL RESET\r\n', "b; EXIT; \x1B%-12345X", '\\\u010A\u0122\u8868"'
 HEADERS = {
     "pcl-xl": header(0, False, PLAIN_TEXTS),

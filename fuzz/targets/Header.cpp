@@ -60,13 +60,13 @@ void SendOthers(Job& job)
 {
     using C = CPDLInit;
     Send(job, &C::SendPJL_EOJ, &C::SendEconomyLines, &C::SendInTraySelect, &C::SendCopies, &C::SendPJL_ColorAdjustment,
-         &C::SendPJL_DEFAULTJOBOFFSET, &C::SendPJL_USTATUSOFF, &C::SendPJL_SETTESV, &C::SendPJL_SETMJOBSTORAGE,
-         &C::SendDictaline_SEM9, &C::SendDictaline_STM0, &C::SendDictaline_CCPYE, &C::SendDictaline_CCPYD,
-         &C::SendDictaline_ENDC, &C::SendDictaline_TERM, &C::SendDictaline_RCLT, &C::SendDictaline_ACNT,
-         &C::SendDictaline_RES, &C::SendDictaline_RESBlock, &C::SendDictaline_FontOn, &C::SendDictaline_STPL,
-         &C::SendDictaline_PNCH, &C::SendDictaline_RPG, &C::SendDictaline_SCRN, &C::SendDictaline_SPSZ,
-         &C::SendDictaline_PSRC, &C::SendPJL_SETPAPER, &C::SendPJL_SETMEDIATYPE, &C::SendPCLXLStreamHeader,
-         &C::SendNoticePageDictaline);
+         &C::SendPJL_DEFAULTJOBOFFSET, &C::SendPJL_USTATUSOFF, &C::SendPJL_SETTESV, &C::SendPJL_SETKMANUALDUPLEX,
+         &C::SendPJL_SETMJOBSTORAGE, &C::SendDictaline_SEM9, &C::SendDictaline_STM0, &C::SendDictaline_CCPYE,
+         &C::SendDictaline_CCPYD, &C::SendDictaline_ENDC, &C::SendDictaline_TERM, &C::SendDictaline_RCLT,
+         &C::SendDictaline_ACNT, &C::SendDictaline_RES, &C::SendDictaline_RESBlock, &C::SendDictaline_FontOn,
+         &C::SendDictaline_STPL, &C::SendDictaline_PNCH, &C::SendDictaline_RPG, &C::SendDictaline_SCRN,
+         &C::SendDictaline_SMNT0, &C::SendDictaline_CRES, &C::SendDictaline_SPSZ, &C::SendDictaline_PSRC,
+         &C::SendPJL_SETPAPER, &C::SendPJL_SETMEDIATYPE, &C::SendPCLXLStreamHeader, &C::SendNoticePageDictaline);
     Send(job, [](C& header, CApiPDLHost* pHost) { header.SendDictaline_PSRCFromSettings(pHost, true); });
     const MainPrivateData& main = job.host.settings.main; // for two numbers of any kind
     Send(job, [&](C& header, CApiPDLHost* pHost) { header.SendDictaline_RGST(pHost, main.fHueRed, main.fHueBlue); });
@@ -84,6 +84,7 @@ void Decide(Job& job)
     job.pdl.GetCoverSourceCode(pHost, false);
     CPDLInit::GetMediaSourceCode(pHost);
     CPDLInit::GetDeviceBindingEdge(pHost);
+    CPDLInit::GetDeviceBindingCode(pHost);
     CPDLInit::GetPageWidth720(pHost, job.host.settings.resolution.wDpiX);
     CPDLInit::GetPageHeight720(pHost, job.host.settings.resolution.wDpiY);
 }

@@ -7,10 +7,10 @@
 
 namespace dodezo {
 
-ProcSet CImage::SetImage(const BitmapView& bitmap, bool bFlipOneBit)
+ProcSet CImage::SetImage(const BitmapView& bitmap, bool bTopRowFirst)
 {
     const std::optional<WhiteMask> mask = m_Options.bWhiteMask ? WhiteMask::Of(bitmap) : std::nullopt;
-    if (!SetPixels(mask ? mask->View() : bitmap, bFlipOneBit)) {
+    if (!SetPixels(mask ? mask->View() : bitmap, bTopRowFirst)) {
         DebugTrace("CImage::SetImage(): 'Warning --- Convert Color processing ignored!'\n");
         return ProcSet::None;
     }
@@ -19,7 +19,7 @@ ProcSet CImage::SetImage(const BitmapView& bitmap, bool bFlipOneBit)
     return m_nColorSpace == ColorSpace::Indexed ? ProcSet::ImageI : ProcSet::ImageC;
 }
 
-bool CImage::SetPixels(const BitmapView& bitmap, bool bFlipOneBit)
+bool CImage::SetPixels(const BitmapView& bitmap, bool bTopRowFirst)
 {
     const uint16_t nDepth = bitmap.header.biBitCount;
     if (bitmap.Pixels().empty() || (IsStencil() && nDepth != 1))
@@ -33,9 +33,9 @@ bool CImage::SetPixels(const BitmapView& bitmap, bool bFlipOneBit)
         return false;
 
     if (nDepth > 8)
-        ConvertRows(bitmap);
+        ConvertRows(bitmap, bTopRowFirst);
     else
-        CopyRows(bitmap, bFlipOneBit && nDepth == 1);
+        CopyRows(bitmap, bTopRowFirst);
     CopyPalette(bitmap);
     ChooseFilters(bitmap);
     return true;
@@ -79,7 +79,7 @@ void CImage::CopyRows(const BitmapView& bitmap, bool bTopRowFirst)
         pOut = std::copy_n(bitmap.Row(bTopRowFirst ? m_nHeight - 1 - y : y), nRowBytes, pOut);
 }
 
-void CImage::ConvertRows(const BitmapView& bitmap)
+void CImage::ConvertRows(const BitmapView& bitmap, bool bTopRowFirst)
 {
     const ColorRef orColor = bitmap.header.biBitCount == 24 ? m_Options.dwOrColor : 0;
     const PixelConverter converter(bitmap, orColor);
@@ -88,7 +88,7 @@ void CImage::ConvertRows(const BitmapView& bitmap)
     const size_t nRowBytes = SampleRowBytes();
     const std::span<uint8_t> samples = Data().Extend(nRowBytes * m_nHeight);
     for (uint32_t y = 0; y < m_nHeight; ++y) {
-        const std::span<uint8_t> row = samples.subspan(y * nRowBytes, nRowBytes);
+        const std::span<uint8_t> row = samples.subspan((bTopRowFirst ? m_nHeight - 1 - y : y) * nRowBytes, nRowBytes);
         if (m_bGrayMode) {
             converter.ConvertToGray(bitmap.Row(y), row);
         } else {

@@ -32,7 +32,7 @@ struct ImageOptions {
 };
 
 // An image XObject, with the palette stream that an indexed one needs. Its samples start with the picture's bottom
-// row, which the page's flipped matrix puts right.
+// row, which the page's flipped matrix puts right. A pattern is not flipped, and asks for the top row first.
 class CImage : public CPdfStream {
 public:
     using Key = std::array<uint8_t, 16>;
@@ -48,10 +48,10 @@ public:
     void SetMaskNumber(uint32_t nObject) { m_nMaskNumber = nObject; }
     void SetGrayMode(bool bGray) { m_bGrayMode = bGray; }
 
-    // Converts the picture, and gives the procedure set that it needs. With bFlipOneBit a 1-bit picture starts with
-    // its top row. A picture that cannot become a valid image gives none: one without pixels, a compressed one, or a
-    // stencil that has more than one bit a pixel and was not reduced to a white mask.
-    [[nodiscard]] ProcSet SetImage(const BitmapView& bitmap, bool bFlipOneBit);
+    // Converts the picture, and gives the procedure set that it needs. A picture that cannot become a valid image gives
+    // none: one without pixels, a compressed one, or a stencil that has more than one bit a pixel and was not reduced
+    // to a white mask.
+    [[nodiscard]] ProcSet SetImage(const BitmapView& bitmap, bool bTopRowFirst);
 
     [[nodiscard]] uint32_t GetWidth() const { return m_nWidth; }
     [[nodiscard]] uint32_t GetHeight() const { return m_nHeight; }
@@ -67,12 +67,12 @@ public:
     uint32_t WriteColorTable();
 
 private:
-    [[nodiscard]] bool SetPixels(const BitmapView& bitmap, bool bFlipOneBit);
+    [[nodiscard]] bool SetPixels(const BitmapView& bitmap, bool bTopRowFirst);
     void ChooseColorSpace(const BitmapView& bitmap);
     void ChooseFilters(const BitmapView& bitmap);
     void CopyPalette(const BitmapView& bitmap);
     void CopyRows(const BitmapView& bitmap, bool bTopRowFirst);
-    void ConvertRows(const BitmapView& bitmap);
+    void ConvertRows(const BitmapView& bitmap, bool bTopRowFirst);
 
     [[nodiscard]] uint32_t Components() const { return m_nColorSpace == ColorSpace::DeviceRGB ? 3 : 1; }
     [[nodiscard]] uint64_t SampleRowBytes() const;

@@ -118,7 +118,7 @@ TEST(CImage, ConvertsEveryDepth)
     }
 }
 
-TEST(CImage, FlipsOnlyOneBitPictures)
+TEST(CImage, CanStartWithTheTopRow)
 {
     CImage mono;
     ASSERT_NE(mono.SetImage(ViewOf(Mono), true), ProcSet::None);
@@ -126,7 +126,7 @@ TEST(CImage, FlipsOnlyOneBitPictures)
 
     CImage deep;
     ASSERT_NE(deep.SetImage(ViewOf(MakePicture(1, 8, {{1}, {2}})), true), ProcSet::None);
-    EXPECT_THAT(Samples(deep), ElementsAre(1, 2));
+    EXPECT_THAT(Samples(deep), ElementsAre(2, 1));
 }
 
 TEST(CImage, FindsWhiteInTheLastOfAllEntries)

@@ -83,6 +83,15 @@ class BrushTest(SystemTest):
                 seen = page.colors(520, 520, 1480, 1480)
                 self.assertNear([seen[RED] / seen.total(), seen[BLUE] / seen.total()], [0.5, 0.5], tolerance=0.1)
 
+    def test_a_pattern_stands_upright_whatever_its_depth(self):
+        steps = [[BLACK, BLACK], [BLACK, WHITE], [WHITE, WHITE]]
+        for depth in 1, 8, 24:
+            with self.subTest(depth):
+                bitmaps = self.bitmaps(tile=bmp(steps, depth, cell_size=40))  # a cell is 120 dots high
+                page = self.draw(rect(500, 500, 1500, 1500, {"pattern": "tile"}), bitmaps=bitmaps)
+                dark = "".join(str(sum(page.color(x, y)[0] < 128 for x in (780, 900))) for y in range(540, 1400, 120))
+                self.assertIn("210210", dark)
+
     def test_a_brush_paints_alike_however_often_it_is_used(self):
         bitmaps = self.bitmaps(tile=bmp([["#2040c0", WHITE]], 1, cell_size=20))
         calls = [call("blit", to=[500, 500, 1000, 1000], rop="0xF00021", brush={"pattern": "tile"})]

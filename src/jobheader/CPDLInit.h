@@ -134,7 +134,6 @@ public:
 
     // ---- pjl/Toner.cpp
 
-    void SendEconomyLines(CApiPDLHost* pHost); // whichever of the next three the device takes
     void SendPJL_SETECONOMODE(CApiPDLHost* pHost);
     void SendPJL_SETKECOPRNLEVEL(CApiPDLHost* pHost);
     void SendPJL_SETKECOPLEVEL(CApiPDLHost* pHost);
@@ -156,7 +155,6 @@ public:
 
     // ---- pjl/PaperFeed.cpp
 
-    void SendDuplexLines(CApiPDLHost* pHost, DuplexBinding binding);
     void SendInTraySelect(CApiPDLHost* pHost);
     void SendPJL_SETDUPLEX(CApiPDLHost* pHost);
     static bool IsLongEdgeFeedPaper(CApiPDLHost* pHost);
@@ -463,6 +461,14 @@ public:
     // The two values mean something to the host's plug-ins only.
     static void NotifyExtensionObjects(CApiPDLHost* pHost, uint32_t a, uint32_t b);
 
+    // ---- drivers/CommonLines.cpp
+
+    void SendResolutionLines(CApiPDLHost* pHost);
+    void SendDuplexLines(CApiPDLHost* pHost, DuplexBinding binding);
+    void SendEconomyLines(CApiPDLHost* pHost);
+    void SendFinishNoticeLines(CApiPDLHost* pHost);
+    void SendQuietModeLine(CApiPDLHost* pHost);
+
     // ---- drivers/DictalineBlocks.cpp
 
     // These write nothing, and answer 0, for a device that does not take Dictaline.
@@ -653,6 +659,15 @@ protected:
     static bool TakesUtf8Names(const JobRecords& job);
 
 private:
+    void SendJobStart(CApiPDLHost* pHost);
+    void SendStatusDestination(CApiPDLHost* pHost);
+    void SendIdentification(CApiPDLHost* pHost);
+    void SendFinishing(CApiPDLHost* pHost);
+    void SendAccountAndStorage(CApiPDLHost* pHost);
+    void SendImaging(CApiPDLHost* pHost);
+    void SendDeviceModes(CApiPDLHost* pHost);
+    uint32_t SendDictalineBlockEnd(CApiPDLHost* pHost);
+
     const EncodedName& JobName(CApiPDLHost* pHost);
 
     // What the senders remember from one call to the next, for the length of one job.

@@ -54,10 +54,7 @@ void CDodEzo::SendJobHeader()
     SendPJL_RDYMSG(m_pHost);
 
     // How it is printed, and on what.
-    SendPJL_SETRESOLUTION(m_pHost);
-    if (job.model.wResolutionConversion)
-        SendPJL_SETKRESOLUTIONCONVERSION(m_pHost);
-    SendPJL_SETBITSPERPIXEL(m_pHost);
+    SendResolutionLines(m_pHost);
     SendCopies(m_pHost);
     SendPJL_Media();
     SendInTraySelect(m_pHost);
@@ -92,12 +89,8 @@ void CDodEzo::SendDeviceModeLines(const JobRecords& job)
     }
     if (job.model.Has(ModelCap::Tandem))
         SendPJL_SETMTANDEM(m_pHost);
-    if (job.model.Has(ModelCap::FinishNotice))
-        SendJobFinishNotice(m_pHost);
-    if (job.model.Has(ModelCap::SuspendMode))
-        SendJobSuspendMode(m_pHost);
-    if (job.model.Has(ModelCap::QuietMode) && job.module.bPdlSelector != PdlSelector::WithoutQuietMode)
-        SendPJL_SETKQUIETMODE(m_pHost);
+    SendFinishNoticeLines(m_pHost);
+    SendQuietModeLine(m_pHost);
 }
 
 void CDodEzo::SendPJL_FileSize()

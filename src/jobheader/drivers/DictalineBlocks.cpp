@@ -13,13 +13,6 @@ bool NeedsMediaTypeCommand(PdlId language, const MdBase& model)
     return language == PdlId::PclXl && model.wPclXlVersion == 11;
 }
 
-uint32_t EndBlock(CPDLInit& header, CApiPDLHost* pHost)
-{
-    header.SendDictaline_EXIT(pHost);
-    header.SendDictaline_CMNTPaper(pHost);
-    return header.SendDictaline_CMNTMediaType(pHost);
-}
-
 } // namespace
 
 uint32_t CPDLInit::SendDictalineJobHeader(CApiPDLHost* pHost)
@@ -48,7 +41,7 @@ uint32_t CPDLInit::SendDictalineJobHeader(CApiPDLHost* pHost)
         SendDictaline_SCG(pHost);
         SendDictaline_ColorSettings(pHost);
     }
-    return EndBlock(*this, pHost);
+    return SendDictalineBlockEnd(pHost);
 }
 
 uint32_t CPDLInit::SendDictalineJobFooter(CApiPDLHost* pHost)
@@ -62,7 +55,14 @@ uint32_t CPDLInit::SendDictalineJobFooter(CApiPDLHost* pHost)
         SendDictaline(pHost, "JOG;");
     if (NeedsMediaTypeCommand(m_nPdlId, job.model))
         SendDictaline_MTYP(pHost);
-    return EndBlock(*this, pHost);
+    return SendDictalineBlockEnd(pHost);
+}
+
+uint32_t CPDLInit::SendDictalineBlockEnd(CApiPDLHost* pHost)
+{
+    SendDictaline_EXIT(pHost);
+    SendDictaline_CMNTPaper(pHost);
+    return SendDictaline_CMNTMediaType(pHost);
 }
 
 uint32_t CPDLInit::SendDictaline_SEM6(CApiPDLHost* pHost)

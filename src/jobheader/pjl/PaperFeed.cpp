@@ -28,17 +28,6 @@ bool BindsLongEdgeAsFed(const JobRecords& job)
 
 } // namespace
 
-void CPDLInit::SendDuplexLines(CApiPDLHost* pHost, DuplexBinding binding)
-{
-    JobStream stream = Stream(pHost);
-    if (binding == DuplexBinding::Simplex) {
-        stream.Write("@PJL SET DUPLEX=OFF \r\n");
-        return;
-    }
-    stream.Write("@PJL SET DUPLEX=ON \r\n");
-    stream.Write("@PJL SET BINDING=").Write(binding == DuplexBinding::LongEdge ? "LONGEDGE \r\n" : "SHORTEDGE \r\n");
-}
-
 void CPDLInit::SendInTraySelect(CApiPDLHost* pHost)
 {
     if (const std::optional<int> nTray = LookUp(InputTrays, JobRecords(pHost).InputTray()))
@@ -109,14 +98,7 @@ BindingEdge CPDLInit::GetDeviceBindingCode(CApiPDLHost* pHost)
 
 void CPDLInit::SendPJL_SETDUPLEX(CApiPDLHost* pHost)
 {
-    const DuplexBinding binding = GetDuplexBinding(pHost);
-    JobStream stream = Stream(pHost);
-    if (binding == DuplexBinding::Simplex) {
-        stream.Write("@PJL SET DUPLEX=OFF \r\n");
-        return;
-    }
-    stream.Write("@PJL SET DUPLEX=ON \r\n");
-    stream.Write("@PJL SET BINDING=").Write(binding == DuplexBinding::LongEdge ? "LONGEDGE \r\n" : "SHORTEDGE \r\n");
+    SendDuplexLines(pHost, GetDuplexBinding(pHost));
 }
 
 } // namespace dodezo

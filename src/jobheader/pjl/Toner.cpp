@@ -27,17 +27,6 @@ std::optional<std::string_view> ColorModeValue(const JobRecords& job)
 
 } // namespace
 
-void CPDLInit::SendEconomyLines(CApiPDLHost* pHost)
-{
-    const JobRecords job(pHost);
-    if (job.model.wEcoPrintLevels)
-        SendPJL_SETKECOPRNLEVEL(pHost);
-    else if (job.model.Has(ModelCap::EcoPercentages))
-        SendPJL_SETKECOPLEVEL(pHost);
-    else
-        SendPJL_SETECONOMODE(pHost);
-}
-
 void CPDLInit::SendPJL_SETECONOMODE(CApiPDLHost* pHost)
 {
     const bool bOn = EconomyLevel(pHost) != 0;

@@ -183,9 +183,6 @@ public:
     void SendUserName(CApiPDLHost* pHost);
     void SendUserNameUtf8(CApiPDLHost* pHost);
 
-    // The line of a keyword whose value is a name, as KEYWORD="name". The name is guarded here.
-    void SendNameLine(CApiPDLHost* pHost, std::string_view opening, std::string_view name);
-
     // The job name as the device takes it; nothing when the settings that decide that are missing.
     std::optional<std::string> JobNameForDevice(CApiPDLHost* pHost);
 
@@ -247,13 +244,6 @@ public:
     static bool ValidatePJLString(std::string_view text);
     static std::string DoubleBackslashes(std::string_view text, size_t nMostBytes, uint32_t nCodePage);
     static bool HasOnlyShortUtf8Chars(std::string_view text);
-
-    // The text itself if ValidatePJLString accepts it, else an empty one.
-    static std::string ValidOrEmpty(std::string_view text);
-
-    // The rest of a line behind its keyword: the guarded value in quotes, and the line end.
-    static std::string QuotedValue(std::string_view value);
-    static std::string EscapedValue(std::string_view value);
 
     // ---- user/UserValues.cpp
 

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "host/PdlHost.h"
+#include "jobheader/TextGuard.h"
 
 #include <string_view>
 
@@ -24,6 +25,22 @@ public:
     JobStream& Format(std::string_view format, const Arguments&... arguments)
     {
         return Write(dodezo::Format(format, arguments...));
+    }
+
+    // Whole PJL lines around a text from outside, which is guarded here. An opening includes its quote.
+    JobStream& QuotedLine(std::string_view opening, std::string_view text)
+    {
+        return Write(opening).Write(Guard(text)).Write("\"").Write("\r\n");
+    }
+
+    JobStream& CommentLine(std::string_view opening, std::string_view field)
+    {
+        return Write(opening).Write(Guard(field, ValuePlace::CommentField)).Write(";").Write("\"").Write("\r\n");
+    }
+
+    JobStream& BareLine(std::string_view keyword, std::string_view word)
+    {
+        return Write(keyword).Format("%s\r\n", Guard(word, ValuePlace::Bare));
     }
 
     // What the host answered to the last write.

@@ -37,7 +37,7 @@ std::string_view BookletName(BookletBits booklet)
     return booklet.nDirection == 0 ? "LEFT_EDGE" : "RIGHT_EDGE";
 }
 
-void SendComment(JobStream& stream, std::string_view name, std::string_view value)
+void SendComment(JobStream stream, std::string_view name, std::string_view value)
 {
     stream.Write("!R!").Format(" CMNT %s=%s; ", name, value).Write("EXIT;").Write("\n");
 }

@@ -1,7 +1,7 @@
 #include "jobheader/CPDLInit.h"
 
 #include "base/Table.h"
-#include "jobheader/TextGuard.h"
+#include "jobheader/names/PjlText.h"
 
 namespace dodezo {
 namespace {
@@ -33,7 +33,7 @@ constexpr Row<StorageMode, const char*> JobIdNames[] = {
 
 std::string ValidName(std::string_view name, size_t nMostBytes)
 {
-    return CPDLInit::ValidOrEmpty(CutText(name, nMostBytes, GuessCodePage(name)));
+    return ValidOrEmpty(CutTypedText(name, nMostBytes));
 }
 
 std::string ValidUserName(const JobRecords& job, const NameLimits& limits)
@@ -89,8 +89,7 @@ void CPDLInit::SendPJL_SETMJOBMANAGERCODE(CApiPDLHost* pHost)
     const JobRecords job(pHost);
     if (job.model.Has(ModelCap::AccountCode) || !HasAccountId(job))
         return;
-    const std::string account = Guard(TakeAccountId(job, HostFallback::Never), ValuePlace::Bare);
-    Stream(pHost).Write("@PJL SET MJOBMANAGERCODE=").Format("%s\r\n", account);
+    Stream(pHost).BareLine("@PJL SET MJOBMANAGERCODE=", TakeAccountId(job, HostFallback::Never));
 }
 
 void CPDLInit::SendPJL_SETMJOBPROCESS(CApiPDLHost* pHost)
@@ -105,14 +104,14 @@ void CPDLInit::SendPJL_SETMJOBPROCESS(CApiPDLHost* pHost)
 void CPDLInit::SendPJL_SETUSERNAMEJOBNAME(CApiPDLHost* pHost)
 {
     const JobRecords job(pHost);
-    SendNameLine(pHost, "@PJL SET USERNAME=\"", ValidUserName(job, ShortNames));
-    SendNameLine(pHost, "@PJL SET JOBNAME=\"", ValidJobName(job, ShortNames));
+    Stream(pHost).QuotedLine("@PJL SET USERNAME=\"", ValidUserName(job, ShortNames));
+    Stream(pHost).QuotedLine("@PJL SET JOBNAME=\"", ValidJobName(job, ShortNames));
 }
 
 void CPDLInit::SendPJL_SETMBOX(CApiPDLHost* pHost)
 {
     const JobRecords job(pHost);
-    Stream(pHost).Write("@PJL SET MBOX=").Format("%s\r\n", Guard(job.main.szJobProcessBox.View(), ValuePlace::Bare));
+    Stream(pHost).BareLine("@PJL SET MBOX=", job.main.szJobProcessBox.View());
 }
 
 void CPDLInit::SendPJL_SETMJOBSTORAGE(CApiPDLHost* pHost)
@@ -136,8 +135,8 @@ void CPDLInit::SendPJL_SETMJOBSTORAGE(CApiPDLHost* pHost)
         if (!job.main.dwJobNameEntered.bOn)
             jobName = MakeTimeStampedJobName(jobName, pHost, /*bNoStamp=*/true);
     }
-    SendNameLine(pHost, "@PJL SET USERNAME=\"", userName);
-    SendNameLine(pHost, "@PJL SET JOBNAME=\"", jobName);
+    Stream(pHost).QuotedLine("@PJL SET USERNAME=\"", userName);
+    Stream(pHost).QuotedLine("@PJL SET JOBNAME=\"", jobName);
     Stream(pHost).Format("@PJL SET QTY=%d\r\n", job.devMode.dmCopies);
 }
 

@@ -4,6 +4,7 @@
 #include "host/Naming.h"
 #include "host/Queries.h"
 #include "jobheader/TextGuard.h"
+#include "jobheader/names/PjlText.h"
 #include "platform/System.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ EncodedName SourceName(const JobRecords& job)
 
 void EmptyIfInvalid(EncodedName& name)
 {
-    name.text = CPDLInit::ValidOrEmpty(name.text);
+    name.text = ValidOrEmpty(name.text);
     DebugTrace("ValidatePJLString - szString: %s\n", name.text);
 }
 
@@ -201,10 +202,9 @@ EncodedName DirectJobName(const JobRecords& job)
     return name;
 }
 
-// Early versions of a host with ANSI texts pass on only ASCII and half-width katakana.
 std::string PrintableOnEarlyHosts(std::string name)
 {
-    std::erase_if(name, [](uint8_t byte) { return byte < 0x20 || (byte >= 0x80 && byte < 0xA0) || byte >= 0xE0; });
+    std::erase_if(name, [](uint8_t byte) { return !IsAsciiOrKatakana(byte); });
     return name.empty() ? "No JobName" : name;
 }
 

@@ -1,5 +1,6 @@
-#include "jobheader/CPDLInit.h"
+#include "jobheader/names/PjlText.h"
 
+#include "jobheader/CPDLInit.h"
 #include "jobheader/TextGuard.h"
 
 #include <algorithm>
@@ -25,11 +26,6 @@ bool CPDLInit::ValidatePJLString(std::string_view text)
     return std::none_of(text.begin(), text.end(), [](uint8_t byte) { return byte < ' ' || byte == '"'; });
 }
 
-std::string CPDLInit::ValidOrEmpty(std::string_view text)
-{
-    return ValidatePJLString(text) ? std::string(text) : std::string();
-}
-
 std::string CPDLInit::DoubleBackslashes(std::string_view text, size_t nMostBytes, uint32_t nCodePage)
 {
     std::string doubled;
@@ -52,14 +48,24 @@ bool CPDLInit::HasOnlyShortUtf8Chars(std::string_view text)
     return true;
 }
 
-std::string CPDLInit::QuotedValue(std::string_view value)
+std::string ValidOrEmpty(std::string_view text)
+{
+    return CPDLInit::ValidatePJLString(text) ? std::string(text) : std::string();
+}
+
+std::string_view CutTypedText(std::string_view text, size_t nMostBytes)
+{
+    return CutText(text, nMostBytes, GuessCodePage(text));
+}
+
+std::string QuotedValue(std::string_view value)
 {
     return Format("\"%s\"\r\n", Guard(value));
 }
 
-std::string CPDLInit::EscapedValue(std::string_view value)
+std::string EscapedValue(std::string_view value)
 {
-    return Format("\"%s\"\r\n", Guard(EscapePJLString(value), ValuePlace::Escaped));
+    return Format("\"%s\"\r\n", Guard(CPDLInit::EscapePJLString(value), ValuePlace::Escaped));
 }
 
 } // namespace dodezo

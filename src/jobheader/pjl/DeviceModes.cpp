@@ -1,6 +1,7 @@
 #include "jobheader/CPDLInit.h"
 
 #include "base/Table.h"
+#include "jobheader/names/PjlText.h"
 
 namespace dodezo {
 namespace {

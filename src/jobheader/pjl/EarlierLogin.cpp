@@ -3,6 +3,7 @@
 #include "jobheader/CPDLInit.h"
 
 #include "host/PolicyClient.h"
+#include "jobheader/names/PjlText.h"
 #include "jobheader/user/Credentials.h"
 
 namespace dodezo {

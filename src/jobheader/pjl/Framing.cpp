@@ -2,7 +2,6 @@
 
 #include "base/Table.h"
 #include "base/Trace.h"
-#include "jobheader/TextGuard.h"
 #include "platform/System.h"
 
 namespace dodezo {
@@ -89,7 +88,7 @@ void CPDLInit::SendUEL(CApiPDLHost* pHost)
 void CPDLInit::SendPJL_JOBNAME(CApiPDLHost* pHost)
 {
     if (const std::optional<std::string> name = FramingName(*this, JobRecords(pHost)))
-        SendNameLine(pHost, "@PJL JOB NAME=\"", *name);
+        Stream(pHost).QuotedLine("@PJL JOB NAME=\"", *name);
 }
 
 void CPDLInit::SendPJL_DOMAINNAME(CApiPDLHost* pHost)
@@ -99,12 +98,7 @@ void CPDLInit::SendPJL_DOMAINNAME(CApiPDLHost* pHost)
         return;
     if (TakesUtf8Names(JobRecords(pHost)))
         domain = MakeTimeStampedJobName(*domain, pHost, /*bNoStamp=*/true);
-    Stream(pHost)
-        .Write("@PJL COMMENT=\"USERDOMAIN:")
-        .Write(Guard(*domain, ValuePlace::CommentField))
-        .Write(";")
-        .Write("\"")
-        .Write("\r\n");
+    Stream(pHost).CommentLine("@PJL COMMENT=\"USERDOMAIN:", *domain);
 }
 
 void CPDLInit::SendPJL_RDYMSG(CApiPDLHost* pHost)
@@ -114,7 +108,7 @@ void CPDLInit::SendPJL_RDYMSG(CApiPDLHost* pHost)
         return;
     const std::string owner = OwnerName(*this, job);
     if (job.model.Has(ModelCap::AnyReadyMessage) || HasOnlyShortUtf8Chars(owner))
-        SendNameLine(pHost, ReadyMessageOpening, owner);
+        Stream(pHost).QuotedLine(ReadyMessageOpening, owner);
 }
 
 uint32_t CPDLInit::SendPJL_ENTERLANGUAGE(CApiPDLHost* pHost)
@@ -130,7 +124,7 @@ void CPDLInit::SendPJL_EOJ(CApiPDLHost* pHost)
     const std::optional<std::string> name = FramingName(*this, job);
     if (!name)
         return;
-    SendNameLine(pHost, "@PJL EOJ NAME=\"", *name);
+    Stream(pHost).QuotedLine("@PJL EOJ NAME=\"", *name);
     if (ShowsReadyMessage(job.model))
         Stream(pHost).Write(ReadyMessageOpening).Write("\"").Write("\r\n");
 }

@@ -1,7 +1,6 @@
 #include "jobheader/CPDLInit.h"
 
 #include "base/Table.h"
-#include "jobheader/TextGuard.h"
 #include "platform/Clock.h"
 
 namespace dodezo {
@@ -18,15 +17,14 @@ bool TakesHoldKeywords(const JobRecords& job)
            (options.bSpoolMemory && job.model.Has(ModelCap::HoldInSpoolMemory));
 }
 
-void WriteKey(JobStream& stream, std::string_view code)
+void SendKey(JobStream stream, std::string_view code)
 {
-    stream.Write("@PJL SET HOLDTYPE=PRIVATE \r\n");
-    stream.Write("@PJL SET HOLDKEY=\"").Write(Guard(code)).Write("\"").Write("\r\n");
+    stream.Write("@PJL SET HOLDTYPE=PRIVATE \r\n").QuotedLine("@PJL SET HOLDKEY=\"", code);
 }
 
-void WriteDate(JobStream& stream)
+void SendDate(JobStream stream)
 {
-    stream.Write("@PJL SET KDATE=\"").Write(CPDLInit::StorageDateText()).Write("\"").Write("\r\n");
+    stream.QuotedLine("@PJL SET KDATE=\"", CPDLInit::StorageDateText());
 }
 
 // There are eight positions round the sheet, so a quarter turn moves the barcode on by two.
@@ -38,7 +36,7 @@ uint32_t BarcodePosition(const JobRecords& job)
     return barcode.bAlternatePosition ? AlternatePositions + nPosition : nPosition;
 }
 
-void WriteDocumentBox(JobStream stream, const JobRecords& job, std::string_view holdLine)
+void SendDocumentBox(JobStream stream, const JobRecords& job, std::string_view holdLine)
 {
     stream.Write(holdLine).Write(PublicLine);
     if (job.main.dwBarcode.bOn) {
@@ -47,20 +45,20 @@ void WriteDocumentBox(JobStream stream, const JobRecords& job, std::string_view 
     } else {
         stream.Write("@PJL SET KBARCODEOUTPUT=OFF\r\n");
     }
-    WriteDate(stream);
+    SendDate(stream);
 }
 
-void WriteJobProcess(JobStream stream, const MainPrivateData& main)
+void SendJobProcess(JobStream stream, const MainPrivateData& main)
 {
     if (main.dwStorage.mode == StorageMode::FormGallery) {
         stream.Write("@PJL SET MJOBPROCESS=").Write("FORMGALLERY \r\n");
         return;
     }
-    stream.Write("@PJL SET MBOX=").Format("%s\r\n", Guard(main.szPrivateDataBox.View(), ValuePlace::Bare));
+    stream.BareLine("@PJL SET MBOX=", main.szPrivateDataBox.View());
     stream.Write("@PJL SET MJOBPROCESS=").Write("PRIVATEDATA \r\n");
 }
 
-void WriteCopiesWithoutStorage(JobStream stream, const JobRecords& job)
+void SendCopiesWithoutStorage(JobStream stream, const JobRecords& job)
 {
     if (job.IsCollated() && job.DeviceCanCollate())
         stream.Format(QuantityLine, job.devMode.dmCopies);
@@ -82,14 +80,14 @@ void CPDLInit::SendPJL_SETHOLD(CApiPDLHost* pHost)
             SendJobName(pHost);
         }
         if (job.module.bPdlSelector != PdlSelector::Pdf)
-            WriteCopiesWithoutStorage(Stream(pHost), job);
+            SendCopiesWithoutStorage(Stream(pHost), job);
         return;
     }
 
     const StorageMode mode = job.main.dwStorage.mode;
     const bool bJobProcess = IsOneOf(mode, StorageMode::PrivateDataBox, StorageMode::FormGallery);
     if (bJobProcess) {
-        WriteJobProcess(Stream(pHost), job.main);
+        SendJobProcess(Stream(pHost), job.main);
     } else if (TakesHoldKeywords(job)) {
         const bool bHasCode = IsOneOf(mode, StorageMode::Stored, StorageMode::Private);
         SendHoldKeywords(pHost, mode, bHasCode ? TakeAccessCode(job, mode) : std::string());
@@ -138,22 +136,22 @@ void CPDLInit::SendPJL_SETHOLDSTORE(CApiPDLHost* pHost, std::string_view code)
     JobStream stream = Stream(pHost);
     stream.Write("@PJL SET HOLD=STORE \r\n");
     if (JobRecords(pHost).main.dwStorage.bAccessCode && !code.empty())
-        WriteKey(stream, code);
+        SendKey(stream, code);
 }
 
 void CPDLInit::SendPJL_SETHOLDPRIVATE(CApiPDLHost* pHost, std::string_view code)
 {
-    WriteKey(Stream(pHost).Write(HoldOnLine), code);
+    SendKey(Stream(pHost).Write(HoldOnLine), code);
 }
 
 void CPDLInit::SendPJL_SETHOLDKTEMPORARY(CApiPDLHost* pHost)
 {
-    WriteDocumentBox(Stream(pHost), JobRecords(pHost), "@PJL SET HOLD=KTEMPORARY\r\n");
+    SendDocumentBox(Stream(pHost), JobRecords(pHost), "@PJL SET HOLD=KTEMPORARY\r\n");
 }
 
 void CPDLInit::SendPJL_SETHOLDKPERMANENT(CApiPDLHost* pHost)
 {
-    WriteDocumentBox(Stream(pHost), JobRecords(pHost), "@PJL SET HOLD=KPERMANENT\r\n");
+    SendDocumentBox(Stream(pHost), JobRecords(pHost), "@PJL SET HOLD=KPERMANENT\r\n");
 }
 
 void CPDLInit::SendPJL_SETHOLDKVIRTUALMAILBOX(CApiPDLHost* pHost)
@@ -169,7 +167,7 @@ void CPDLInit::SendPJL_SETHOLDKVIRTUALMAILBOX(CApiPDLHost* pHost)
         stream.Write("@PJL SET KVMBOUTBINSTART=").Format("%d", mailboxes.front()).Write("\r\n");
     for (const uint32_t nMailbox : mailboxes)
         stream.Write("@PJL SET KVMBBIN=").Format("%d", nMailbox).Write("\r\n");
-    WriteDate(stream);
+    SendDate(stream);
 }
 
 std::string CPDLInit::StorageDateText()

@@ -4,6 +4,7 @@
 #include "base/Trace.h"
 #include "host/PolicyClient.h"
 #include "host/Queries.h"
+#include "jobheader/names/PjlText.h"
 #include "jobheader/user/CCodeScrambler.h"
 #include "jobheader/user/Credentials.h"
 

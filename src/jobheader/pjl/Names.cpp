@@ -2,7 +2,7 @@
 
 #include "base/Trace.h"
 #include "host/Queries.h"
-#include "jobheader/TextGuard.h"
+#include "jobheader/names/PjlText.h"
 #include "platform/System.h"
 
 namespace dodezo {
@@ -24,7 +24,7 @@ std::string UserName(const JobRecords& job)
 {
     if (!job.module.szUserName1.IsEmpty()) {
         const std::string_view entered = job.module.szUserName1.View();
-        return std::string(CutText(entered, MostUserNameBytes, GuessCodePage(entered)));
+        return std::string(CutTypedText(entered, MostUserNameBytes));
     }
     if (job.model.Has(ModelCap::LogonNameFromRegistry))
         return CPDLInit::ReadLogonName(&job.host);
@@ -34,11 +34,6 @@ std::string UserName(const JobRecords& job)
 }
 
 } // namespace
-
-void CPDLInit::SendNameLine(CApiPDLHost* pHost, std::string_view opening, std::string_view name)
-{
-    Stream(pHost).Write(opening).Write(Guard(name)).Write("\"").Write("\r\n");
-}
 
 std::optional<std::string> CPDLInit::JobNameForDevice(CApiPDLHost* pHost)
 {
@@ -59,7 +54,7 @@ void CPDLInit::SendJobName(CApiPDLHost* pHost)
     if (bUtf8)
         DebugTrace("PDLInit Set JOB Name1 = %s\n", ModifyJobName(pHost));
     if (const std::optional<std::string> name = JobNameForDevice(pHost)) {
-        SendNameLine(pHost, "@PJL SET JOBNAME=\"", *name);
+        Stream(pHost).QuotedLine("@PJL SET JOBNAME=\"", *name);
         DebugTrace(bUtf8 ? "PDLInit Set JOB Name3 = %s\n" : "PDLInit Set JOB Name4 = %s\n", *name);
     }
 }
@@ -70,13 +65,13 @@ void CPDLInit::SendUserName(CApiPDLHost* pHost)
     if (job.module.bUseWideUserName && !job.module.bTesvLogin)
         SendUserNameUtf8(pHost);
     else
-        SendNameLine(pHost, UserNameOpening, ValidOrEmpty(UserName(job)));
+        Stream(pHost).QuotedLine(UserNameOpening, ValidOrEmpty(UserName(job)));
 }
 
 void CPDLInit::SendUserNameUtf8(CApiPDLHost* pHost)
 {
     const std::string name = ToUtf8(JobRecords(pHost).module.wszUserName.View());
-    SendNameLine(pHost, UserNameOpening, CutText(name, MostWideUserNameBytes, CodePage::Utf8));
+    Stream(pHost).QuotedLine(UserNameOpening, CutText(name, MostWideUserNameBytes, CodePage::Utf8));
 }
 
 std::string CPDLInit::ReadLogonName(CApiPDLHost* pHost)

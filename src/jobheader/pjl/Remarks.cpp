@@ -2,34 +2,20 @@
 
 #include "jobheader/CPDLInit.h"
 
-#include "jobheader/TextGuard.h"
+#include "jobheader/names/PjlText.h"
 #include "platform/System.h"
 
 #include <algorithm>
 
 namespace dodezo {
-namespace {
-
-// The panel shows ASCII and half-width katakana.
-bool IsPanelCharacter(uint8_t byte)
-{
-    return (byte >= 0x20 && byte <= 0x7F) || (byte >= 0xA0 && byte <= 0xDF);
-}
-
-void SendComment(JobStream stream, std::string_view opening, std::string_view field)
-{
-    stream.Write(opening).Write(Guard(field, ValuePlace::CommentField)).Write(";").Write("\"").Write("\r\n");
-}
-
-} // namespace
 
 void CPDLInit::SendPJL_OPMSG(CApiPDLHost* pHost)
 {
     constexpr size_t MostBytes = 32;
     const JobRecords job(pHost);
     const std::string_view message = job.main.szOperatorMessage.View().substr(0, MostBytes);
-    if (!message.empty() && std::ranges::all_of(message, IsPanelCharacter))
-        SendNameLine(pHost, "@PJL OPMSG DISPLAY=\"", message);
+    if (!message.empty() && std::ranges::all_of(message, IsAsciiOrKatakana))
+        Stream(pHost).QuotedLine("@PJL OPMSG DISPLAY=\"", message);
 }
 
 void CPDLInit::SendPJL_COMMENTAPP(CApiPDLHost* pHost)
@@ -40,7 +26,7 @@ void CPDLInit::SendPJL_COMMENTAPP(CApiPDLHost* pHost)
         return;
     if (TakesUtf8Names(JobRecords(pHost)))
         path = MakeTimeStampedJobName(path, pHost, /*bNoStamp=*/true);
-    SendComment(Stream(pHost), "@PJL COMMENT=\"APP:", path);
+    Stream(pHost).CommentLine("@PJL COMMENT=\"APP:", path);
 }
 
 void CPDLInit::SendPJL_COMMENTCARBONCOPY(CApiPDLHost* pHost)
@@ -48,7 +34,7 @@ void CPDLInit::SendPJL_COMMENTCARBONCOPY(CApiPDLHost* pHost)
     const JobRecords job(pHost);
     const auto isInUse = [](const CarbonCopySet& set) { return set.dwCopies != 0; };
     if (const auto nSets = std::ranges::count_if(job.main.aCarbonCopySets, isInUse))
-        SendComment(Stream(pHost), "@PJL COMMENT=\"CARBONCOPY ", Format("%d", nSets));
+        Stream(pHost).CommentLine("@PJL COMMENT=\"CARBONCOPY ", Format("%d", nSets));
 }
 
 } // namespace dodezo

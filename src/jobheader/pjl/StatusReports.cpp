@@ -2,6 +2,7 @@
 
 #include "base/DriverSettings.h"
 #include "jobheader/TextGuard.h"
+#include "jobheader/names/PjlText.h"
 #include "platform/System.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ void CPDLInit::SendPJL_SETKSENDADDR(CApiPDLHost* pHost)
     if (!address)
         m_job.bStatusAddressValid = false;
     else if (m_job.bStatusAddressValid)
-        SendNameLine(pHost, "@PJL SET KSENDADDR=\"", *address);
+        Stream(pHost).QuotedLine("@PJL SET KSENDADDR=\"", *address);
 }
 
 void CPDLInit::SendPJL_SETKSENDPORT(CApiPDLHost* pHost)
@@ -103,7 +104,7 @@ void CPDLInit::SendStatusJobName(CApiPDLHost* pHost)
     std::string name(job.main.szJobNameOverride.View());
     if (name.empty())
         name = ValidOrEmpty(NameOfJob(job));
-    SendNameLine(pHost, "@PJL SET JOBNAME=\"", CutText(name, MostBytes, GuessCodePage(name)));
+    Stream(pHost).QuotedLine("@PJL SET JOBNAME=\"", CutTypedText(name, MostBytes));
 }
 
 } // namespace dodezo

@@ -2,6 +2,7 @@
 
 #include "base/Trace.h"
 #include "host/Queries.h"
+#include "jobheader/names/PjlText.h"
 
 namespace dodezo {
 namespace {
@@ -80,8 +81,7 @@ void CPDLInit::SendPJL_SETUSERBOX(CApiPDLHost* pHost)
     JobStream stream = Stream(pHost);
     stream.Write("@PJL SET HOLD=KUSERBOX\r\n");
     stream.Write("@PJL SET KUSERBOXID=").Format("\"%04d\"\r\n", wBoxNumber);
-    stream.Write("@PJL SET KUSERBOXPASSWORD=")
-        .Write(EscapedValue(CutText(password, MostBoxPasswordBytes, GuessCodePage(password))));
+    stream.Write("@PJL SET KUSERBOXPASSWORD=").Write(EscapedValue(CutTypedText(password, MostBoxPasswordBytes)));
 }
 
 } // namespace dodezo

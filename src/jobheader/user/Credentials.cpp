@@ -3,6 +3,7 @@
 #include "base/DriverSettings.h"
 #include "host/Queries.h"
 #include "jobheader/CPDLInit.h"
+#include "jobheader/names/PjlText.h"
 #include "jobheader/user/CCodeScrambler.h"
 
 namespace dodezo {
@@ -61,8 +62,7 @@ std::optional<std::string> UserText(ByteView value, size_t nMostBytes)
 {
     if (value.empty())
         return std::nullopt;
-    const std::string text = StoredText(value);
-    return std::string(CutText(text, nMostBytes, GuessCodePage(text)));
+    return std::string(CutTypedText(StoredText(value), nMostBytes));
 }
 
 bool CPDLInit::IsJobAccountClientUsed(CApiPDLHost* pHost) const

@@ -1,5 +1,7 @@
 #include "jobheader/SenderCases.h"
 
+#include "jobheader/names/PjlText.h"
+
 namespace dodezo::test {
 namespace {
 
@@ -222,7 +224,7 @@ TEST(JobName, TurnsAnyAnsiTextIntoAStampedUtf8Name)
 TEST(PjlText, EscapesAndScans)
 {
     EXPECT_EQ(CPDLInit::EscapePJLString(R"(a"b\c)"), R"(a\"b\\c)");
-    EXPECT_EQ(CPDLInit::EscapedValue("\x95\x5C"), "\"\x95\x5C\x5C\"\r\n") << "the closing quote must not be escaped";
+    EXPECT_EQ(EscapedValue("\x95\x5C"), "\"\x95\x5C\x5C\"\r\n") << "the closing quote must not be escaped";
     EXPECT_EQ(CPDLInit::DoubleBackslashes(std::string(129, '\\'), 256, CodePage::Western), std::string(256, '\\'));
 
     for (const std::string_view text : {"", "Zoë", "a\xC3", "\x80€", "\xFE€", "\xC3\xE2"})

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// How the senders prepare a name or a password for its line.
+namespace dodezo {
+
+// The text itself if it may stand between quotes, else an empty one.
+std::string ValidOrEmpty(std::string_view text);
+
+// Cuts, between characters, a text that may be in ANSI or in UTF-8, as those that the user types are.
+std::string_view CutTypedText(std::string_view text, size_t nMostBytes);
+
+// The rest of a line behind its keyword: the guarded value in quotes, and the line end.
+std::string QuotedValue(std::string_view value);
+std::string EscapedValue(std::string_view value);
+
+// All that the panels of the devices and the earliest hosts can show. The katakana are the half-width ones.
+constexpr bool IsAsciiOrKatakana(uint8_t byte)
+{
+    return (byte >= 0x20 && byte <= 0x7F) || (byte >= 0xA0 && byte <= 0xDF);
+}
+
+} // namespace dodezo

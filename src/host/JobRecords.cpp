@@ -116,6 +116,12 @@ bool JobRecords::DeviceCanCollate() const
     return module.dwJobOptionBits.CanStoreJobs() || model.Has(ModelCap::DeviceCollates);
 }
 
+bool JobRecords::DeviceCanHoldJobs() const
+{
+    const JobOptionBits options = module.dwJobOptionBits;
+    return options.bStorageUnit || (options.bSpoolMemory && model.Has(ModelCap::HoldInSpoolMemory));
+}
+
 bool JobRecords::HasDuplexUnit() const
 {
     return model.Has(ModelCap::BuiltInDuplex) ||
@@ -141,6 +147,21 @@ uint32_t JobRecords::InputTray() const
 uint32_t JobRecords::UILanguage() const
 {
     return dodezo::UILanguage(settings);
+}
+
+void JobRecords::ClearDuplexWithoutUnit() const
+{
+    if (HasModel() && !HasDuplexUnit()) {
+        main.wDuplex.bOn = 0;
+        main.wDuplex.bAllowed = 0;
+    }
+}
+
+void JobRecords::ApplyForcedMonochrome() const
+{
+    const bool bForced = module.dwJobFlags.bPrintMonochrome || main.Tesv.bForceMono;
+    if (bForced && model.HasFullColorLevel() && !main.bColorModeFixed)
+        main.ColorMode.wColorMode = PrintColor::Monochrome;
 }
 
 } // namespace dodezo

@@ -48,8 +48,13 @@ public:
 
     // The copy count, from where the job flags say.
     [[nodiscard]] int32_t Copies() const;
+
+    // The first goes by the one record that the job options name, the second by either.
     [[nodiscard]] bool IsCollated() const;
+    [[nodiscard]] bool HasAnyCollateRequest() const { return main.dwMainFlags.bCollate || devMode.AsksForCollation(); }
+
     [[nodiscard]] bool DeviceCanCollate() const;
+    [[nodiscard]] bool DeviceCanHoldJobs() const;
 
     [[nodiscard]] bool HasDuplexUnit() const;
     [[nodiscard]] bool IsDuplexOn() const;
@@ -59,6 +64,13 @@ public:
     [[nodiscard]] uint32_t InputTray() const;
 
     [[nodiscard]] uint32_t UILanguage() const;
+    [[nodiscard]] std::u16string_view DocumentName() const { return HostText(host.GetDocumentName()); }
+    [[nodiscard]] bool IsAnsiHost() const { return settings.GetEnvironmentCode() == AnsiEnvironment; }
+
+    // These correct the host's main settings, for every later reader: a device without a duplex unit prints on one
+    // side, and a full-colour device in monochrome where the job or its policy demands that.
+    void ClearDuplexWithoutUnit() const;
+    void ApplyForcedMonochrome() const;
 
 private:
     template <class Record>

@@ -37,6 +37,8 @@ struct DuplexBits {
     uint16_t : 1;
     uint16_t bAllowed : 1; // bit 3
     uint16_t : 12;
+
+    [[nodiscard]] bool IsTwoSided() const { return bOn || bManual; }
 };
 
 enum class BindingEdge : uint16_t {
@@ -278,8 +280,11 @@ enum class AdjustmentMode : uint32_t {
 
 struct AdjustmentBits {
     AdjustmentMode mode : 2; // bits 0-1
-    uint32_t nHueMode : 3;   // bits 2-4: 0: one overall hue; 1 to 6: a hue for each colour
+    uint32_t nHueMode : 3;   // bits 2-4
     uint32_t : 27;
+
+    [[nodiscard]] bool HasOverallHue() const { return nHueMode == 0; }
+    [[nodiscard]] bool HasHueForEachColor() const { return nHueMode >= 1 && nHueMode <= 6; }
 };
 
 struct MonitorBits {

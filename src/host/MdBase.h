@@ -143,6 +143,7 @@ struct MdBase {
     [[nodiscard]] uint32_t ModelCode() const;
 
     [[nodiscard]] bool IsOf51Series() const { return ModelClass() >= 3 && ModelCode() >= 51 && ModelCode() != 60; }
+    [[nodiscard]] bool IsOf62Series() const { return ModelClass() >= 3 && ModelCode() >= 62; }
     [[nodiscard]] bool HasFullColorLevel() const { return ColorLevel() >= 4; }
     [[nodiscard]] bool IsFullColorDevice() const { return Has(ModelCap::ColorDevice) && HasFullColorLevel(); }
     [[nodiscard]] bool MakesBooklets() const { return Has(ModelCap::DictalineBooklet) || Has(ModelCap::PjlBooklet); }

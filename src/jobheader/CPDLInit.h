@@ -142,9 +142,6 @@ public:
     void SendPJL_SETKPRINTGRAYS(CApiPDLHost* pHost);
     void SendPJL_SETKTRAPPING(CApiPDLHost* pHost);
 
-    // Sets the host's colour mode to monochrome where the job or its policy demands that of a full-colour device.
-    static void ApplyForcedMonochrome(const JobRecords& job);
-
     // ---- pjl/DeviceModes.cpp
 
     void SendPJL_SETKHALFSPEEDMODE(CApiPDLHost* pHost);
@@ -164,9 +161,6 @@ public:
     // The second knows nothing of booklets, and for a one-sided job is the binding in its settings.
     static int16_t GetDeviceBindingEdge(CApiPDLHost* pHost);
     static BindingEdge GetDeviceBindingCode(CApiPDLHost* pHost);
-
-    // Switches duplex off in the host's settings when the device has no unit for it.
-    static void ClearDuplexWithoutUnit(const JobRecords& job);
 
     // ---- pjl/Copies.cpp
 
@@ -260,9 +254,6 @@ public:
 
     // Deletes "PrinterName", which the user interface leaves for the print bridge. This job goes on using it.
     void DiscardBridgePrinterName();
-
-    // Whether the path of the running program holds that lower-case name.
-    static bool RunsIn(std::u16string_view program);
 
     // ---- user/Credentials.cpp
 

@@ -79,7 +79,7 @@ void CDodEzo::SendJobComments()
     const auto field = [this](std::u16string_view text) { return Guard(CopyString(text), ValuePlace::CommentField); };
     const MainPrivateData& main = job.main;
     const bool bColor = job.model.HasFullColorLevel() && !main.PrintsMonochrome();
-    const bool bDuplex = main.wDuplex.bOn || main.wDuplex.bManual;
+    const bool bDuplex = main.wDuplex.IsTwoSided();
 
     JobStream stream = Stream(m_pHost);
     SendComment(stream, "Rolb",

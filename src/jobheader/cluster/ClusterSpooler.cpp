@@ -1,6 +1,7 @@
 #include "jobheader/CPDLInit.h"
 
 #include "base/Trace.h"
+#include "jobheader/Surroundings.h"
 #include "jobheader/cluster/ClusterApi.h"
 #include "platform/System.h"
 

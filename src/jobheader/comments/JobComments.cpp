@@ -18,8 +18,7 @@ std::string ProductTag()
 // The label tells the device's accounting who makes the copies, and whether they are collated.
 std::string CopiesField(const JobRecords& job)
 {
-    const int32_t nCopies =
-        job.settings.GetEnvironmentCode() == AnsiEnvironment ? job.host.GetCopyCount() : job.Copies();
+    const int32_t nCopies = job.IsAnsiHost() ? job.host.GetCopyCount() : job.Copies();
 
     std::string_view label = "COPY";
     if (job.IsCollated() && job.DeviceCanCollate())
@@ -74,15 +73,15 @@ void CPDLInit::SendProductCodeComment(CApiPDLHost* pHost)
 void CPDLInit::SendJobInfoComment(CApiPDLHost* pHost)
 {
     const JobRecords job(pHost);
-    ClearDuplexWithoutUnit(job);
-    ApplyForcedMonochrome(job);
+    job.ClearDuplexWithoutUnit();
+    job.ApplyForcedMonochrome();
 
-    const bool bDuplex = job.main.wDuplex.bOn || job.main.wDuplex.bManual;
     const std::string address = Guard(GetLocalAddressString(pHost).value_or(NoAddress), ValuePlace::CommentField);
     Stream(pHost)
         .Write("@PJL COMMENT=\"INFO:")
         .Format("NUP %d; DUPLEX %s;%s COLORMODE %s; IPADDRESS <%s>;\"\r\n", job.main.wPagesPerSheet,
-                bDuplex ? "ON" : "OFF", CopiesField(job), PrintsInColor(job) ? "COLOR" : "MONO", address);
+                job.main.wDuplex.IsTwoSided() ? "ON" : "OFF", CopiesField(job), PrintsInColor(job) ? "COLOR" : "MONO",
+                address);
 }
 
 } // namespace dodezo

@@ -193,9 +193,9 @@ void CPDLInit::SendDictaline_HUE(CApiPDLHost* pHost)
     const float afHues[] = {main.fHueRed,  main.fHueYellow, main.fHueGreen,
                             main.fHueCyan, main.fHueBlue,   main.fHueMagenta};
 
-    if (main.dwAdjustment.nHueMode == 0) {
+    if (main.dwAdjustment.HasOverallHue()) {
         SendDictaline(pHost, Format("HUE 0,%d;", main.nHue));
-    } else if (main.dwAdjustment.nHueMode <= std::size(afHues)) {
+    } else if (main.dwAdjustment.HasHueForEachColor()) {
         for (size_t i = 0; i < std::size(afHues); ++i)
             SendDictaline(pHost, Format("HUE %d,%f;", i + 1, afHues[i]));
     }

@@ -34,7 +34,7 @@ std::string JobName(const JobRecords& job)
 {
     if (job.main.dwJobNameEntered.bOn)
         return GuardedName(job.main.EnteredJobName(), MostJobNameBytes);
-    return GuardedName(ToMultiByte(HostText(job.host.GetDocumentName()), CodePage::Ansi), MostJobNameBytes);
+    return GuardedName(ToMultiByte(job.DocumentName(), CodePage::Ansi), MostJobNameBytes);
 }
 
 std::string UserName(const JobRecords& job)
@@ -80,8 +80,7 @@ void CPDLInit::SendDictaline_JOBTIfNeeded(CApiPDLHost* pHost)
     const JobRecords job(pHost);
     if (job.model.TakesPjlJobControl())
         return;
-    const bool bCollated = job.main.dwMainFlags.bCollate || job.devMode.AsksForCollation();
-    if ((bCollated && CanCollateInDevice(job)) || dictaline::DeviceMakesBooklet(job))
+    if ((job.HasAnyCollateRequest() && CanCollateInDevice(job)) || dictaline::DeviceMakesBooklet(job))
         SendDictaline_JOBT(pHost);
 }
 

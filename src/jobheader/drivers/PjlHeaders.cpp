@@ -3,7 +3,7 @@
 #include "jobheader/CPDLInit.h"
 
 #include "host/Queries.h"
-#include "platform/System.h"
+#include "jobheader/Surroundings.h"
 
 namespace dodezo {
 namespace {
@@ -32,14 +32,8 @@ constexpr std::pair<OptionSwitch OptionTable::*, Sender> OptionalMLines[] = {
 
 bool IsKeptInDevice(const JobRecords& job)
 {
-    const JobOptionBits options = job.module.dwJobOptionBits;
-    const bool bHasRoom = options.bStorageUnit || (options.bSpoolMemory && job.model.Has(ModelCap::HoldInSpoolMemory));
-    return bHasRoom && (job.main.dwStorage.bOn || job.main.dwSeparation.bOn || job.main.dwJobProcess.bOn);
-}
-
-bool IsEarlyAnsiSystem(const JobRecords& job)
-{
-    return job.settings.GetEnvironmentCode() == AnsiEnvironment && platform::System::Get().Version().nMinor == 0;
+    return job.DeviceCanHoldJobs() &&
+           (job.main.dwStorage.bOn || job.main.dwSeparation.bOn || job.main.dwJobProcess.bOn);
 }
 
 } // namespace
@@ -127,7 +121,7 @@ void CPDLInit::SendIdentification(CApiPDLHost* pHost)
     SendPJL_DOMAINNAME(pHost);
     if (job.main.bCarbonCopy)
         SendPJL_COMMENTCARBONCOPY(pHost);
-    if (job.model.Has(ModelCap::JobReference) && LoadIpHelper() && !IsEarlyAnsiSystem(job) && !IsKeptInDevice(job)) {
+    if (job.model.Has(ModelCap::JobReference) && LoadIpHelper() && !IsEarlyAnsiHost(job) && !IsKeptInDevice(job)) {
         SendPJL_SETKPJRI(pHost);
         SendProductCodeComment(pHost);
     }

@@ -24,17 +24,12 @@ constexpr int32_t DaysKept = 30;
 constexpr size_t MostNameBytes = 80;
 constexpr size_t MostRecordBytes = 2048;
 
-bool IsAnsiHost(const JobRecords& job)
-{
-    return job.settings.GetEnvironmentCode() == AnsiEnvironment;
-}
-
 File OpenLog(const JobRecords& job)
 {
     const std::u16string folder = platform::System::Get().SystemFolder();
     if (folder.empty())
         return {};
-    return File::Open(folder + (IsAnsiHost(job) ? u"\\ZRACNT.log" : u"\\spool\\drivers\\w32x86\\ZRACNT.log"),
+    return File::Open(folder + (job.IsAnsiHost() ? u"\\ZRACNT.log" : u"\\spool\\drivers\\w32x86\\ZRACNT.log"),
                       platform::OpenMode::UpdateExclusive);
 }
 
@@ -103,8 +98,8 @@ std::string MakeRecord(const CPDLInit& header, const JobRecords& job, int64_t nC
         Format("%d/%02d/%02d %s, ", time.wYear, time.wMonth, time.wDay, clock.FormatTime(time).value_or(""));
     const std::string end = Format(", Color = %d, Mono = %d", nColorPages, nMonoPages);
 
-    const std::u16string_view document = HostText(job.host.GetDocumentName());
-    const bool bAnsiHost = IsAnsiHost(job);
+    const std::u16string_view document = job.DocumentName();
+    const bool bAnsiHost = job.IsAnsiHost();
     const std::string name =
         Guard(bAnsiHost ? header.CopyString(document) : ToMultiByte(document, CodePage::Ansi), ValuePlace::RestOfLine);
     const size_t nRoom = bAnsiHost ? MostRecordBytes - LineEnd.size() - start.size() - end.size() : MostNameBytes;
@@ -118,7 +113,7 @@ bool CPDLInit::CreateColorCountLog(CApiPDLHost* pHost, uint32_t nColorPages, uin
     if (m_job.bColorLogDone)
         return true;
     const JobRecords job(pHost);
-    const int64_t nCopies = IsAnsiHost(job) ? pHost->GetCopyCount() : static_cast<int16_t>(job.main.nCopies);
+    const int64_t nCopies = job.IsAnsiHost() ? pHost->GetCopyCount() : static_cast<int16_t>(job.main.nCopies);
     m_job.bColorLogDone = nCopies > 1; // the one record counts the pages of every repetition
     if (!IsColorPageCounterLog())
         return true;

@@ -57,7 +57,7 @@ std::string_view SortMode(const JobRecords& job)
     const std::string_view grouped = job.model.Has(ModelCap::CopierWithoutGrouping) ? "NONE \r\n" : "GROUP \r\n";
     if (bCopier && job.main.dwInterleaf.bOn)
         return grouped;
-    if (job.main.dwMainFlags.bCollate || job.devMode.AsksForCollation())
+    if (job.HasAnyCollateRequest())
         return "SORT \r\n";
     return bCopier && FinisherCode(job) == SubTray ? grouped : "GROUP \r\n";
 }

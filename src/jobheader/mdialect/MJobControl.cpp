@@ -45,7 +45,7 @@ std::string ValidJobName(const JobRecords& job, const NameLimits& limits)
 {
     if (job.main.dwJobNameEntered.bOn)
         return ValidName(job.main.EnteredJobName(), limits.nEnteredJobName);
-    return ValidName(ToMultiByte(HostText(job.host.GetDocumentName()), CodePage::Ansi), limits.nDocument);
+    return ValidName(ToMultiByte(job.DocumentName(), CodePage::Ansi), limits.nDocument);
 }
 
 std::string AccessCode(const JobRecords& job)

@@ -18,7 +18,7 @@ const MdBase* CPDLInit::UpdateModelFlags(CApiPDLHost* pHost)
     m_nModelClass = job.model.ModelClass();
     m_nModelCode = job.model.ModelCode();
     m_bModelCode51Series |= job.model.IsOf51Series();
-    m_bModelCode62Series |= m_nModelClass >= 3 && m_nModelCode >= 62;
+    m_bModelCode62Series |= job.model.IsOf62Series();
     return job.settings.GetModelData();
 }
 
@@ -27,7 +27,7 @@ bool CPDLInit::IsModelCode62Plus(CApiPDLHost* pHost)
     if (!pHost)
         return false;
     const JobRecords job(pHost);
-    return job.model.ModelClass() >= 3 && job.model.ModelCode() >= 62 && job.model.ModelCode() != 70;
+    return job.model.IsOf62Series() && job.model.ModelCode() != 70;
 }
 
 bool CPDLInit::HasFeatureSet(CApiPDLHost* pHost, std::string_view name)

@@ -3,6 +3,7 @@
 #include "base/Trace.h"
 #include "host/Naming.h"
 #include "host/Queries.h"
+#include "jobheader/Surroundings.h"
 #include "jobheader/TextGuard.h"
 #include "jobheader/names/PjlText.h"
 #include "platform/System.h"
@@ -52,7 +53,7 @@ EncodedName SourceName(const JobRecords& job)
 {
     if (job.main.dwJobNameEntered.bOn)
         return Typed(job.main.EnteredJobName());
-    const std::u16string_view document = HostText(job.host.GetDocumentName());
+    const std::u16string_view document = job.DocumentName();
     if (!platform::System::Get().Version().bNtFamily)
         return {StoredText(AsBytes(Narrow(document))), CodePage::Ansi};
     return Typed(ToUtf8(ShortDocumentName(document)));
@@ -234,7 +235,7 @@ std::string CPDLInit::ModifyJobName(CApiPDLHost* pHost)
 EncodedName CPDLInit::ModifyJobNameCommon(CApiPDLHost* pHost)
 {
     const JobRecords job(pHost);
-    const std::u16string_view document = HostText(pHost->GetDocumentName());
+    const std::u16string_view document = job.DocumentName();
     const bool bPlain = job.main.bPlainJobName != 0;
     EncodedName name = {ToUtf8(bPlain ? CutText(document, MostNameBytes) : ShortDocumentName(document)),
                         CodePage::Utf8};
@@ -272,7 +273,7 @@ std::string CPDLInit::MakeTimeStampedJobName(std::string_view name, CApiPDLHost*
     }
 
     std::string utf8 = Converted(ansi.text, CodePage::Ansi, CodePage::Utf8);
-    if (job.settings.GetEnvironmentCode() == AnsiEnvironment && platform::System::Get().Version().nMinor == 0)
+    if (IsEarlyAnsiHost(job))
         return PrintableOnEarlyHosts(std::move(utf8));
     return utf8;
 }

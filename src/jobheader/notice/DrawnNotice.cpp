@@ -27,10 +27,10 @@ constexpr Row<Language, Typeface> Typefaces[] = {
     {Language::TraditionalChinese, {"MingLiU", 136}},
 };
 
-Typeface TypefaceFor(Language language, CApiSettings& settings)
+Typeface TypefaceFor(Language language, const JobRecords& job)
 {
     if (IsWrittenRightToLeft(language))
-        return {settings.GetEnvironmentCode() == AnsiEnvironment ? "Ms Sans Serif" : "Microsoft Sans Serif", 178};
+        return {job.IsAnsiHost() ? "Ms Sans Serif" : "Microsoft Sans Serif", 178};
     return LookUp(Typefaces, language).value_or(Typeface{"Arial", 0});
 }
 
@@ -154,7 +154,7 @@ private:
     double m_unitX = m_size.x / PageWidth;
     double m_unitY = m_size.y / PageHeight;
     Language m_language = PageLanguage(m_job);
-    Typeface m_typeface = TypefaceFor(m_language, m_job.settings);
+    Typeface m_typeface = TypefaceFor(m_language, m_job);
 };
 
 PageMetrics PageSize(const JobRecords& job)

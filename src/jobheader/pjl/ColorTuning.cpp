@@ -23,9 +23,6 @@ constexpr Row<uint16_t, PresetNames> Presets[] = {
     {20, {"PNT", "PNT"}},       {21, {"ICCMATCH", "ICCMATCH"}},
 };
 
-constexpr uint32_t OverallHue = 0;
-constexpr uint32_t NoHue = 7;
-
 constexpr Row<std::string_view, float MainPrivateData::*> HuesByColor[] = {
     {"@PJL SET KHUER=", &MainPrivateData::fHueRed},     {"@PJL SET KHUEG=", &MainPrivateData::fHueGreen},
     {"@PJL SET KHUEB=", &MainPrivateData::fHueBlue},    {"@PJL SET KHUEC=", &MainPrivateData::fHueCyan},
@@ -107,10 +104,10 @@ void CPDLInit::SendAdjustmentValues(CApiPDLHost* pHost)
 void CPDLInit::SendPJL_SETKHUE(CApiPDLHost* pHost)
 {
     const JobRecords job(pHost);
-    if (job.main.dwAdjustment.nHueMode == OverallHue) {
+    if (job.main.dwAdjustment.HasOverallHue()) {
         if (job.main.nHue != 0)
             Stream(pHost).Write("@PJL SET KHUE=").Format("%d \r\n", job.main.nHue);
-    } else if (job.main.dwAdjustment.nHueMode != NoHue) {
+    } else if (job.main.dwAdjustment.HasHueForEachColor()) {
         for (const auto& [keyword, pHue] : HuesByColor)
             SendUnlessZero(Stream(pHost), keyword, job.main.*pHue);
     }

@@ -44,8 +44,7 @@ void CPDLInit::SendCopies(CApiPDLHost* pHost)
 void CPDLInit::SendPJL_SETQTY(CApiPDLHost* pHost)
 {
     const JobRecords job(pHost);
-    const bool bCollated = job.main.dwMainFlags.bCollate || job.devMode.AsksForCollation();
-    const bool bByDevice = bCollated && job.module.dwJobOptionBits.CanStoreJobs();
+    const bool bByDevice = job.HasAnyCollateRequest() && job.module.dwJobOptionBits.CanStoreJobs();
     Stream(pHost).Format("@PJL SET QTY=%d\r\n", bByDevice ? job.devMode.dmCopies : 1);
 }
 

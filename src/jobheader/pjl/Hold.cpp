@@ -10,13 +10,6 @@ constexpr std::string_view HoldOnLine = "@PJL SET HOLD=ON \r\n";
 constexpr std::string_view PublicLine = "@PJL SET HOLDTYPE=PUBLIC \r\n";
 constexpr std::string_view QuantityLine = "@PJL SET QTY=%d\r\n";
 
-bool TakesHoldKeywords(const JobRecords& job)
-{
-    const JobOptionBits options = job.module.dwJobOptionBits;
-    return options.bStorageUnit || options.bAuxiliaryStorage ||
-           (options.bSpoolMemory && job.model.Has(ModelCap::HoldInSpoolMemory));
-}
-
 void SendKey(JobStream stream, std::string_view code)
 {
     stream.Write("@PJL SET HOLDTYPE=PRIVATE \r\n").QuotedLine("@PJL SET HOLDKEY=\"", code);
@@ -88,7 +81,7 @@ void CPDLInit::SendPJL_SETHOLD(CApiPDLHost* pHost)
     const bool bJobProcess = IsOneOf(mode, StorageMode::PrivateDataBox, StorageMode::FormGallery);
     if (bJobProcess) {
         SendJobProcess(Stream(pHost), job.main);
-    } else if (TakesHoldKeywords(job)) {
+    } else if (job.DeviceCanHoldJobs() || job.module.dwJobOptionBits.bAuxiliaryStorage) {
         const bool bHasCode = IsOneOf(mode, StorageMode::Stored, StorageMode::Private);
         SendHoldKeywords(pHost, mode, bHasCode ? TakeAccessCode(job, mode) : std::string());
         if (bHasCode)

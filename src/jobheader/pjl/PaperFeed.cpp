@@ -49,21 +49,13 @@ bool CPDLInit::IsLongEdgeFeedPaper(CApiPDLHost* pHost)
     return job.main.wPaperIndex < 32 && (dwPapers >> job.main.wPaperIndex & 1);
 }
 
-void CPDLInit::ClearDuplexWithoutUnit(const JobRecords& job)
-{
-    if (job.HasModel() && !job.HasDuplexUnit()) {
-        job.main.wDuplex.bOn = 0;
-        job.main.wDuplex.bAllowed = 0;
-    }
-}
-
 DuplexBinding CPDLInit::GetDuplexBinding(CApiPDLHost* pHost)
 {
     const JobRecords job(pHost);
     if (!job.HasModel() || !job.HasModule())
         return DuplexBinding::Simplex;
 
-    ClearDuplexWithoutUnit(job);
+    job.ClearDuplexWithoutUnit();
     if (job.model.MakesBooklets() && job.main.wBooklet.bOn)
         return DuplexBinding::ShortEdge;
 
@@ -88,7 +80,7 @@ BindingEdge CPDLInit::GetDeviceBindingCode(CApiPDLHost* pHost)
     if (!pHost || !JobRecords(pHost).HasModule())
         return {};
     const JobRecords job(pHost);
-    ClearDuplexWithoutUnit(job);
+    job.ClearDuplexWithoutUnit();
     const BindingEdge edge = job.main.wBinding.edge;
     if (!job.HasDuplexUnit() || !job.IsDuplexOn())
         return edge;

@@ -47,7 +47,7 @@ std::string NameOfJob(const JobRecords& job)
     constexpr size_t MostBytes = 80;
     if (job.main.dwJobNameEntered.bOn)
         return std::string(job.main.EnteredJobName());
-    const std::u16string_view document = HostText(job.host.GetDocumentName());
+    const std::u16string_view document = job.DocumentName();
     if (!platform::System::Get().Version().bNtFamily)
         return Narrow(document);
     return std::string(CutText(ToMultiByte(document, CodePage::Ansi), MostBytes, CodePage::Ansi));

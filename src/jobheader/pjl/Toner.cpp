@@ -46,17 +46,10 @@ void CPDLInit::SendPJL_SETKECOPLEVEL(CApiPDLHost* pHost)
         Stream(pHost).Write("@PJL SET KECOPLEVEL=").Format("%d \r\n", LookUp(EconomyPercentages, nLevel).value_or(0));
 }
 
-void CPDLInit::ApplyForcedMonochrome(const JobRecords& job)
-{
-    const bool bForced = job.module.dwJobFlags.bPrintMonochrome || job.main.Tesv.bForceMono;
-    if (bForced && job.model.HasFullColorLevel() && !job.main.bColorModeFixed)
-        job.main.ColorMode.wColorMode = PrintColor::Monochrome;
-}
-
 void CPDLInit::SendPJL_SETKCOLORMODE(CApiPDLHost* pHost)
 {
     const JobRecords job(pHost);
-    ApplyForcedMonochrome(job);
+    job.ApplyForcedMonochrome();
     if (!IsOneOf(m_nPdlId, PdlId::PclXl, PdlId::Pcl))
         return;
 

@@ -2,6 +2,7 @@
 
 #include "base/Trace.h"
 #include "host/Queries.h"
+#include "jobheader/Surroundings.h"
 #include "jobheader/names/PjlText.h"
 
 namespace dodezo {
@@ -28,7 +29,7 @@ constexpr BoxValueNames BoxPassword = {
 
 bool IsSpreadsheet(const JobRecords& job)
 {
-    const std::u16string_view document = HostText(job.host.GetDocumentName());
+    const std::u16string_view document = job.DocumentName();
     return Contains(document, u".xls") || Contains(document, u".csv");
 }
 
@@ -45,7 +46,7 @@ std::optional<Bytes> TakeBoxValue(CPDLInit& header, const JobRecords& job, const
     // For spreadsheets, and for what is printed from the desktop shell, the stored values go before the settings.
     const bool bSpecific = job.main.wBoxSource == SpecificBox;
     const bool bSpreadsheet = bSpecific && IsSpreadsheet(job);
-    if (bInSettings && bSpecific && !bSpreadsheet && !CPDLInit::RunsIn(u"explorer.exe"))
+    if (bInSettings && bSpecific && !bSpreadsheet && !RunsIn(u"explorer.exe"))
         return std::nullopt;
 
     Bytes value = bSpreadsheet ? ReadSpreadsheetValue(job.settings, names)
@@ -69,7 +70,7 @@ void CPDLInit::SendPJL_SETUSERBOX(CApiPDLHost* pHost)
     const MainPrivateData& main = job.main;
     if (!job.module.dwJobOptionBits.bStorageUnit || !main.dwStorage.bOn || main.dwStorage.mode != StorageMode::UserBox)
         return;
-    DebugTrace("Document name: %ls", HostText(pHost->GetDocumentName()));
+    DebugTrace("Document name: %ls", job.DocumentName());
 
     const std::optional<Bytes> storedNumber = TakeBoxValue(*this, job, BoxNumber, main.wBoxNumber != 0);
     const uint16_t wBoxNumber = storedNumber ? StoredRecord<uint16_t>(*storedNumber) : main.wBoxNumber;

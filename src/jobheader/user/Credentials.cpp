@@ -3,6 +3,7 @@
 #include "base/DriverSettings.h"
 #include "host/Queries.h"
 #include "jobheader/CPDLInit.h"
+#include "jobheader/Surroundings.h"
 #include "jobheader/names/PjlText.h"
 #include "jobheader/user/CCodeScrambler.h"
 
@@ -25,7 +26,7 @@ bool UsesRegistry(CApiSettings& settings)
 
 bool IsInSandboxedBrowser(HostFallback fallback)
 {
-    return fallback == HostFallback::InBrowser && CPDLInit::RunsIn(u"iexplore.exe") && CPDLInit::IsWindows8OrLater();
+    return fallback == HostFallback::InBrowser && RunsIn(u"iexplore.exe") && CPDLInit::IsWindows8OrLater();
 }
 
 std::optional<std::string_view> SettingsLoginName(const JobRecords& job)

@@ -2,6 +2,7 @@
 
 #include "base/Trace.h"
 #include "host/Queries.h"
+#include "jobheader/Surroundings.h"
 #include "platform/Registry.h"
 #include "platform/System.h"
 
@@ -13,9 +14,8 @@ using platform::KeyAccess;
 using platform::Registry;
 using Key = std::unique_ptr<platform::RegistryKey>;
 
-// The process that prints for 32-bit applications. It knows the printer by another name than the user interface does,
-// which therefore leaves its own name for it in the registry.
-constexpr std::u16string_view PrintBridge = u"splwow64.exe";
+// The print bridge, splwow64, prints for 32-bit applications. It knows the printer by another name than the user
+// interface does, which therefore leaves its own name for it in the registry.
 constexpr char16_t BridgeNameValue[] = u"PrinterName";
 
 constexpr std::u16string_view IsolationHost = u"printisolationhost.exe";
@@ -30,7 +30,7 @@ Key OpenUserKeyWithFallback(const std::u16string& path, KeyAccess access, std::s
     if (Key pKey = OpenUserKey(path, access))
         return pKey;
     DebugTraceW(u"%s - wszModuleName: %s\n", caller, platform::System::Get().ProgramPath());
-    if (!CPDLInit::RunsIn(PrintBridge) && !CPDLInit::RunsIn(IsolationHost))
+    if (!CPDLInit::IsSplwow64Process() && !RunsIn(IsolationHost))
         return nullptr;
     return Registry::Get().Open(Hive::ImpersonatedUser, path, access);
 }
@@ -61,7 +61,7 @@ Bytes ReadPrinterValue(const char* pszName, CApiSettings& settings,
 
     const std::u16string firstName(HostText(settings.GetPrinterNameW()));
     const std::u16string secondName(HostText(settings.GetPrinterNameAltW()));
-    const auto bridgeName = CPDLInit::RunsIn(PrintBridge) ? BridgeName(*pRoot, rememberedBridgeName) : std::nullopt;
+    const auto bridgeName = CPDLInit::IsSplwow64Process() ? BridgeName(*pRoot, rememberedBridgeName) : std::nullopt;
 
     std::optional<Bytes> value = readUnder(bridgeName.value_or(firstName));
     if (!value && secondName != firstName)
@@ -120,11 +120,6 @@ void CPDLInit::DiscardBridgePrinterName()
     if (const Key pRoot = OpenUserKey(UserKey, KeyAccess::Read))
         m_job.bridgePrinterName = BridgeName(*pRoot, m_job.bridgePrinterName);
     DeleteUserRegValue(UserKey, BridgeNameValue);
-}
-
-bool CPDLInit::RunsIn(std::u16string_view program)
-{
-    return Contains(ToLower(platform::System::Get().ProgramPath()), program);
 }
 
 } // namespace dodezo

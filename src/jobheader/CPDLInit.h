@@ -202,9 +202,6 @@ public:
     // Whichever of the seven senders above belongs to the mode, if any.
     void SendHoldKeywords(CApiPDLHost* pHost, StorageMode mode, std::string_view code);
 
-    // The local time as a stored job is dated, with a blank in front.
-    static std::string StorageDateText();
-
     // ---- pjl/Login.cpp
 
     void SendPJL_SETKJOBMANAGERCODE(CApiPDLHost* pHost);
@@ -272,7 +269,7 @@ public:
     std::string TakeAccessCode(const JobRecords& job, StorageMode mode);
     static std::string DefaultAccessCode();
 
-    // ---- user/Mailboxes.cpp
+    // ---- storage/Mailboxes.cpp
 
     // The numbers of the job's virtual mailboxes, in ascending order. The first of the two begins by marking the first
     // record where an ANSI host asks for that.
@@ -427,7 +424,7 @@ public:
     void SendPJL_SETMBOX(CApiPDLHost* pHost);
     void SendPJL_SETMJOBSTORAGE(CApiPDLHost* pHost);
 
-    // ---- vrse/CollateDetails.cpp
+    // ---- storage/CollateDetails.cpp
 
     // The job's virtual mailboxes as a fragment of the page description.
     void SendVRSE_CollateDetails(CApiPDLHost* pHost);

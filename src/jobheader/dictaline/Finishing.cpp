@@ -34,8 +34,7 @@ std::string JogCommand(const JobRecords& job)
 
 std::string StapleCommand(const JobRecords& job)
 {
-    const PaperRecord* pPaper = job.SelectedPaper();
-    if (job.model.TakesPjlFinishing() || !job.main.wStaple.IsOn() || !pPaper || !pPaper->bCanStaple)
+    if (job.model.TakesPjlFinishing() || !job.main.wStaple.IsOn() || !CanStapleSelectedPaper(job))
         return "";
 
     using enum StaplePosition;

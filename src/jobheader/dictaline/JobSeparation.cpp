@@ -3,7 +3,7 @@
 #include "base/Table.h"
 #include "jobheader/TextGuard.h"
 #include "jobheader/dictaline/Finishing.h"
-#include "platform/Clock.h"
+#include "jobheader/storage/StoredJob.h"
 
 namespace dodezo {
 namespace {
@@ -43,20 +43,13 @@ std::string UserName(const JobRecords& job)
     return GuardedName(name.View(), MostUserNameBytes);
 }
 
-std::string DateAndTime()
-{
-    const platform::DateTime now = platform::Clock::Get().LocalTime();
-    return Format(" %02d/%02d/%4d %02d:%02d", now.wMonth, now.wDay, now.wYear, now.wHour, now.wMinute);
-}
-
-// The pages that carry the barcode, and its place on them. The eight places go round the sheet, two to a quarter turn.
+// The pages that carry the barcode, and its place on them.
 std::string BarcodeParameters(const JobRecords& job)
 {
     const BarcodeBits barcode = job.main.dwBarcode;
     if (!barcode.bOn)
         return Format("%d,%d", NoBarcode, barcode.nPosition);
-    const uint32_t nPosition = job.IsLandscape() ? (barcode.nPosition + 2) % 8 : barcode.nPosition;
-    return Format("%d,%d", barcode.bEveryPage, nPosition + (barcode.bAlternatePosition ? 128 : 0));
+    return Format("%d,%d", barcode.bEveryPage, BarcodePosition(job));
 }
 
 std::string StoredJobCommand(const JobRecords& job)
@@ -65,7 +58,7 @@ std::string StoredJobCommand(const JobRecords& job)
     if (!form)
         return "";
     return Format(R"(JOBS%d,%d,%s,0,"%s","%s","%s";)", *form, job.devMode.dmCopies, BarcodeParameters(job),
-                  JobName(job), UserName(job), DateAndTime());
+                  JobName(job), UserName(job), StorageDateText());
 }
 
 } // namespace

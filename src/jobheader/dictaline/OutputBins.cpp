@@ -14,29 +14,9 @@ struct Bin {
     std::string (*pRule)(const JobRecords& job, const std::string& command);
 };
 
-// Variants of a finisher with two paths that tie it to one of its stackers.
-constexpr uint16_t UpperStackerVariant = 4;
-constexpr uint16_t LowerStackerVariant = 5;
-
-FinisherInfo FinisherOf(const JobRecords& job)
-{
-    const FinisherInfo* pFinisher = job.Finisher();
-    return pFinisher ? *pFinisher : FinisherInfo();
-}
-
 std::string MailboxCommand(const JobRecords& job)
 {
     return Format("MSTK%d;", job.main.wOutputTray.nIndex + 1);
-}
-
-bool HasMultiTrayStacker(const JobRecords& job)
-{
-    return !IsOneOf(job.model.Get(ModelField::ShortModelCode), 5, 13);
-}
-
-bool UsesFinisherPath(const JobRecords& job)
-{
-    return job.main.wStaple.bAvailable || job.main.dwMainFlags.bFinisherPath;
 }
 
 bool StaplesTurnedLeftCorner(const JobRecords& job)
@@ -123,9 +103,9 @@ std::string TwoPaths(const JobRecords& job, const std::string& command)
         return command;
 
     switch (FinisherOf(job).wVariant) {
-    case UpperStackerVariant:
+    case FinisherVariant::UpperStacker:
         return "STAK3;";
-    case LowerStackerVariant:
+    case FinisherVariant::LowerStacker:
         return "STAK2;";
     default:
         return HasMultiTrayStacker(job) ? "MSTK;" : command;
@@ -134,7 +114,7 @@ std::string TwoPaths(const JobRecords& job, const std::string& command)
 
 std::string TwoPathsInPjl(const JobRecords& job, const std::string& command)
 {
-    const bool bTied = IsOneOf(FinisherOf(job).wVariant, UpperStackerVariant, LowerStackerVariant);
+    const bool bTied = IsOneOf(FinisherOf(job).wVariant, FinisherVariant::UpperStacker, FinisherVariant::LowerStacker);
     return !UsesFinisherPath(job) && !bTied && HasMultiTrayStacker(job) ? command : "";
 }
 
@@ -210,8 +190,8 @@ constexpr Row<uint16_t, Bin> BinsBesidePjl[] = {
 
 std::string OutputBinCommands(const JobRecords& job)
 {
-    const uint16_t wCode = FinisherOf(job).wCode;
-    if (wCode == 0)
+    const uint16_t wCode = FinisherCode(job);
+    if (wCode == Finisher::None)
         return "";
 
     const Bin bin = job.model.TakesPjlFinishing() ? LookUp(BinsBesidePjl, wCode).value_or(DefaultBinBesidePjl)

@@ -36,16 +36,37 @@ constexpr Row<uint16_t, PunchPattern> PatternsOfThreeOrTwoHoleUnit[] = {
 
 } // namespace
 
-uint16_t FinisherCode(const JobRecords& job)
+FinisherInfo FinisherOf(const JobRecords& job)
 {
     const FinisherInfo* pFinisher = job.Finisher();
-    return pFinisher ? pFinisher->wCode : Finisher::None;
+    return pFinisher ? *pFinisher : FinisherInfo();
+}
+
+uint16_t FinisherCode(const JobRecords& job)
+{
+    return FinisherOf(job).wCode;
+}
+
+bool UsesFinisherPath(const JobRecords& job)
+{
+    return job.main.wStaple.bAvailable || job.main.dwMainFlags.bFinisherPath;
+}
+
+bool HasMultiTrayStacker(const JobRecords& job)
+{
+    return !IsOneOf(job.model.Get(ModelField::ShortModelCode), 5, 13);
 }
 
 uint16_t OutputMediaCode(const JobRecords& job)
 {
     const CodeRecord* pRecord = job.ModelRecord(ModelItem::OutputMedia, job.main.wMediaIndex);
     return pRecord ? pRecord->wCode : 0;
+}
+
+bool CanStapleSelectedPaper(const JobRecords& job)
+{
+    const PaperRecord* pPaper = job.SelectedPaper();
+    return pPaper && pPaper->bCanStaple;
 }
 
 bool IsShortPaper(uint16_t wPaper)

@@ -15,10 +15,25 @@ constexpr uint16_t Folder = 34;
 constexpr uint16_t BookletMaker = 69;
 } // namespace Finisher
 
+// Variants of a finisher with two paths that tie its bypass to one of its stackers.
+namespace FinisherVariant {
+constexpr uint16_t UpperStacker = 4;
+constexpr uint16_t LowerStacker = 5;
+} // namespace FinisherVariant
+
+// Without a finisher, the record is one of zeros.
+FinisherInfo FinisherOf(const JobRecords& job);
 uint16_t FinisherCode(const JobRecords& job);
+
+// For a finisher with two paths: whether the job takes the one that staples, and whether the other ends in trays.
+bool UsesFinisherPath(const JobRecords& job);
+bool HasMultiTrayStacker(const JobRecords& job);
 
 // The code of the output medium, by which the host tells finishers apart; 0 when it has no record.
 uint16_t OutputMediaCode(const JobRecords& job);
+
+// What the model data says of the job's paper.
+bool CanStapleSelectedPaper(const JobRecords& job);
 
 // The papers that reach a finisher long edge first, and all of those that it can staple in a corner or twice.
 bool IsShortPaper(uint16_t wPaper);

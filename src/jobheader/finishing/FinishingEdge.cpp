@@ -4,6 +4,7 @@
 
 #include "base/Table.h"
 #include "jobheader/finishing/FeedEdge.h"
+#include "jobheader/finishing/Finisher.h"
 
 namespace dodezo {
 namespace {
@@ -201,8 +202,7 @@ bool DeliversTurned(const JobRecords& job)
     const MdBase& model = job.model;
     const bool bSuchModel = (model.ModelClass() == 2 && model.wModelCode == 25) ||
                             (model.ModelClass() == 1 && IsOneOf(model.wModelCode, 28, 29));
-    const FinisherInfo* pFinisher = job.Finisher();
-    return model.Has(ModelCap::WideModelCode) && bSuchModel && pFinisher && IsOneOf(pFinisher->wCode, 62, 71, 72);
+    return model.Has(ModelCap::WideModelCode) && bSuchModel && IsOneOf(FinisherCode(job), 62, 71, 72);
 }
 
 bool TurnsLargePaper(const JobRecords& job)

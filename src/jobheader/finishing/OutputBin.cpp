@@ -67,13 +67,16 @@ Bin ModelsFaceDownTray(const JobRecords& job)
 // A job that need not pass through the finisher goes where the unit's variant says.
 Bin FinisherOrBypass(const JobRecords& job, const FinisherInfo& finisher, const char* pszFinisherBin)
 {
-    constexpr Row<uint16_t, const char*> BinsByVariant[] = {{4, FaceDown}, {5, Lower}};
+    constexpr Row<uint16_t, const char*> BinsByVariant[] = {
+        {FinisherVariant::UpperStacker, FaceDown},
+        {FinisherVariant::LowerStacker, Lower},
+    };
 
-    if (job.main.wStaple.bAvailable || job.main.dwMainFlags.bFinisherPath)
+    if (UsesFinisherPath(job))
         return pszFinisherBin;
     if (const auto bin = LookUp(BinsByVariant, finisher.wVariant))
         return *bin;
-    return IsOneOf(job.model.Get(ModelField::ShortModelCode), 5, 13) ? Bin(pszFinisherBin) : std::nullopt;
+    return HasMultiTrayStacker(job) ? std::nullopt : Bin(pszFinisherBin);
 }
 
 Bin OutputBin(const JobRecords& job, const FinisherInfo& finisher)
@@ -106,11 +109,11 @@ Bin OutputBin(const JobRecords& job, const FinisherInfo& finisher)
 void CPDLInit::SendPJL_SETOUTBIN(CApiPDLHost* pHost)
 {
     const JobRecords job(pHost);
-    const FinisherInfo* pFinisher = job.Finisher();
-    if (!pFinisher || pFinisher->wCode == Finisher::None)
+    const FinisherInfo finisher = FinisherOf(job);
+    if (finisher.wCode == Finisher::None)
         return;
-    const Bin bin = OutputBin(job, *pFinisher);
-    const bool bBookletBin = pFinisher->wCode == Finisher::BookletMaker;
+    const Bin bin = OutputBin(job, finisher);
+    const bool bBookletBin = finisher.wCode == Finisher::BookletMaker;
 
     UpdateModelFlags(pHost);
     if (bin && job.model.TakesPjlFinishing() && (!bBookletBin || m_bModelCode62Series))

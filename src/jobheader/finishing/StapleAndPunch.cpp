@@ -102,8 +102,7 @@ bool IsSingle(StaplePosition position)
 
 std::string_view StapleOption(const JobRecords& job)
 {
-    const PaperRecord* pPaper = job.SelectedPaper();
-    if (!pPaper || !pPaper->bCanStaple)
+    if (!CanStapleSelectedPaper(job))
         return Default;
     const StaplePosition position = job.main.wStaple.position;
     if (IsSingle(position))

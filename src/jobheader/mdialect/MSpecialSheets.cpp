@@ -3,6 +3,7 @@
 #include "jobheader/CPDLInit.h"
 
 #include "base/Table.h"
+#include "jobheader/paper/DeviceNumbers.h"
 
 namespace dodezo {
 namespace {
@@ -31,8 +32,16 @@ Cover CoverOf(const MainPrivateData& main)
 }
 
 // The device's numbers for the host's tray codes. One model counts its cassettes from one higher.
-constexpr Row<uint16_t, int> TrayNumbers[] = {{14, 1}, {3, 2}, {2, 3}, {257, 4}, {11, 5}, {261, 6}, {267, 6}};
-constexpr Row<uint16_t, int> ShiftedTrayNumbers[] = {{3, 3}, {2, 4}};
+constexpr Row<uint32_t, int> TrayNumbers[] = {
+    {Source::Cassette, 1},
+    {Source::Middle, 2},
+    {Source::Lower, 3},
+    {257, 4},
+    {Source::LargeCapacity, 5},
+    {261, 6},
+    {267, 6},
+};
+constexpr Row<uint32_t, int> ShiftedTrayNumbers[] = {{Source::Middle, 3}, {Source::Lower, 4}};
 
 std::optional<int> TrayNumber(const MdBase& model, const CodeRecord& tray)
 {

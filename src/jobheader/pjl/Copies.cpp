@@ -1,6 +1,7 @@
 #include "jobheader/CPDLInit.h"
 
 #include "base/Table.h"
+#include "jobheader/finishing/Finisher.h"
 
 #include <algorithm>
 
@@ -18,9 +19,9 @@ bool CopiesFromStorage(const JobRecords& job)
 bool AlwaysNeedsCopyCount(const JobRecords& job)
 {
     const MdBase& model = job.model;
-    const FinisherInfo* pFinisher = job.Finisher();
-    const bool bSorter = pFinisher && pFinisher->bSorts && IsOneOf(pFinisher->wCode, 18, 19, 47) &&
-                         !model.Has(ModelCap::SorterMakesCopies);
+    const FinisherInfo finisher = FinisherOf(job);
+    const bool bSorter =
+        finisher.bSorts && IsOneOf(finisher.wCode, 18, 19, 47) && !model.Has(ModelCap::SorterMakesCopies);
     const bool bCopier = model.Has(ModelCap::CopierFinisher) &&
                          (model.Has(ModelCap::CopierCopies) || model.Has(ModelCap::CopierWithoutGrouping));
     const bool bUncollated =

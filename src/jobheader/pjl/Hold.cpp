@@ -1,7 +1,7 @@
 #include "jobheader/CPDLInit.h"
 
 #include "base/Table.h"
-#include "platform/Clock.h"
+#include "jobheader/storage/StoredJob.h"
 
 namespace dodezo {
 namespace {
@@ -17,16 +17,7 @@ void SendKey(JobStream stream, std::string_view code)
 
 void SendDate(JobStream stream)
 {
-    stream.QuotedLine("@PJL SET KDATE=\"", CPDLInit::StorageDateText());
-}
-
-// There are eight positions round the sheet, so a quarter turn moves the barcode on by two.
-uint32_t BarcodePosition(const JobRecords& job)
-{
-    constexpr uint32_t AlternatePositions = 128;
-    const BarcodeBits barcode = job.main.dwBarcode;
-    const uint32_t nPosition = job.IsLandscape() ? (barcode.nPosition + 2) % 8 : barcode.nPosition;
-    return barcode.bAlternatePosition ? AlternatePositions + nPosition : nPosition;
+    stream.QuotedLine("@PJL SET KDATE=\"", StorageDateText());
 }
 
 void SendDocumentBox(JobStream stream, const JobRecords& job, std::string_view holdLine)
@@ -161,12 +152,6 @@ void CPDLInit::SendPJL_SETHOLDKVIRTUALMAILBOX(CApiPDLHost* pHost)
     for (const uint32_t nMailbox : mailboxes)
         stream.Write("@PJL SET KVMBBIN=").Format("%d", nMailbox).Write("\r\n");
     SendDate(stream);
-}
-
-std::string CPDLInit::StorageDateText()
-{
-    const platform::DateTime now = platform::Clock::Get().LocalTime();
-    return Format(" %02d/%02d/%4d %02d:%02d", now.wMonth, now.wDay, now.wYear, now.wHour, now.wMinute);
 }
 
 } // namespace dodezo

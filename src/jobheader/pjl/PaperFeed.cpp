@@ -2,15 +2,37 @@
 
 #include "base/Table.h"
 #include "jobheader/finishing/FeedEdge.h"
+#include "jobheader/paper/DeviceNumbers.h"
 
 namespace dodezo {
 namespace {
 
 // From the host's code of a paper source to the device's tray number.
 constexpr Row<uint32_t, int> InputTrays[] = {
-    {1, 2},   {2, 5},   {3, 3},   {4, 1},   {5, 4},   {14, 2},  {257, 6}, {258, 7},
-    {259, 8}, {261, 4}, {262, 1}, {263, 5}, {264, 5}, {265, 6}, {266, 7}, {268, 3},
-    {269, 5}, {270, 6}, {271, 7}, {272, 9}, {273, 5}, {274, 6}, {275, 8}, {276, 9},
+    {Source::Upper, 2},
+    {Source::Lower, 5},
+    {Source::Middle, 3},
+    {Source::Manual, 1},
+    {Source::Envelope, 4},
+    {Source::Cassette, 2},
+    {257, 6},
+    {258, 7},
+    {259, 8},
+    {261, 4},
+    {262, 1},
+    {263, 5},
+    {264, 5},
+    {265, 6},
+    {266, 7},
+    {268, 3},
+    {269, 5},
+    {270, 6},
+    {271, 7},
+    {272, 9},
+    {273, 5},
+    {274, 6},
+    {275, 8},
+    {276, 9},
 };
 
 bool AsksForLongEdgeFeed(FeedEdgeBits feed)

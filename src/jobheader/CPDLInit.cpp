@@ -52,11 +52,6 @@ bool CPDLInit::IsUnicodeModel(CApiPDLHost* pHost)
     return IsModelSwitchOn(*pHost, "IsUnicodeModel");
 }
 
-bool CPDLInit::TakesUtf8Names(const JobRecords& job)
-{
-    return job.model.Has(ModelCap::Utf8Names) && IsUnicodeModel(&job.host);
-}
-
 bool CPDLInit::IsWindows8OrLater()
 {
     return platform::System::Get().Version().IsAtLeast(6, 2);

@@ -180,14 +180,6 @@ public:
     // The job name as the device takes it; nothing when the settings that decide that are missing.
     std::optional<std::string> JobNameForDevice(CApiPDLHost* pHost);
 
-    // The name of whoever is logged on, from the registry, and any text that Windows NT keeps beside it. They are
-    // empty when they cannot be read.
-    static std::string ReadLogonName(CApiPDLHost* pHost);
-    static std::string ReadLogonValue(CApiPDLHost* pHost, const char* pszName, uint32_t nMostBytes);
-
-    // The account that the program runs under, or the model's word for an unknown one.
-    static std::string SystemUserName(const MdBase& model, uint32_t nCodePage);
-
     // ---- pjl/Hold.cpp
 
     void SendPJL_SETHOLD(CApiPDLHost* pHost);
@@ -267,7 +259,6 @@ public:
 
     // The code of a stored or private job. One that was typed for this job is deleted as it is read.
     std::string TakeAccessCode(const JobRecords& job, StorageMode mode);
-    static std::string DefaultAccessCode();
 
     // ---- storage/Mailboxes.cpp
 
@@ -645,6 +636,9 @@ private:
     void SendImaging(CApiPDLHost* pHost);
     void SendDeviceModes(CApiPDLHost* pHost);
     uint32_t SendDictalineBlockEnd(CApiPDLHost* pHost);
+
+    static std::string InDeviceEncoding(std::string_view ansiText, CApiPDLHost* pHost);
+    Bytes ReadLoginValue(const JobRecords& job, const char* pszName, HostFallback fallback) const;
 
     const EncodedName& JobName(CApiPDLHost* pHost);
 

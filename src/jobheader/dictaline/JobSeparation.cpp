@@ -4,12 +4,12 @@
 #include "jobheader/TextGuard.h"
 #include "jobheader/dictaline/Finishing.h"
 #include "jobheader/storage/StoredJob.h"
+#include "jobheader/user/UserName.h"
 
 namespace dodezo {
 namespace {
 
 constexpr size_t MostJobNameBytes = 30;
-constexpr size_t MostUserNameBytes = 259;
 
 // The first parameter of JOBS.
 constexpr Row<StorageMode, int> StoredJobForms[] = {{StorageMode::Temporary, 1}, {StorageMode::Permanent, 2}};

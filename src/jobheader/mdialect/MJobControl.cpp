@@ -2,6 +2,8 @@
 
 #include "base/Table.h"
 #include "jobheader/names/PjlText.h"
+#include "jobheader/user/Credentials.h"
+#include "jobheader/user/UserName.h"
 
 namespace dodezo {
 namespace {
@@ -16,7 +18,7 @@ struct NameLimits {
 };
 
 constexpr NameLimits ShortNames = {.nUser = 16, .nEnteredJobName = 16, .nDocument = 16};
-constexpr NameLimits StoredJobNames = {.nUser = 259, .nEnteredJobName = 80, .nDocument = 31};
+constexpr NameLimits StoredJobNames = {.nUser = MostUserNameBytes, .nEnteredJobName = 80, .nDocument = 31};
 
 constexpr Row<JobProcess, std::string_view> JobProcesses[] = {
     {JobProcess::QuickPrint, "QUICKPRT \r\n"},
@@ -38,7 +40,7 @@ std::string ValidName(std::string_view name, size_t nMostBytes)
 
 std::string ValidUserName(const JobRecords& job, const NameLimits& limits)
 {
-    return job.module.szUserName1.IsEmpty() ? "No UserName" : ValidName(job.module.szUserName1.View(), limits.nUser);
+    return job.module.szUserName1.IsEmpty() ? NoUserName : ValidName(job.module.szUserName1.View(), limits.nUser);
 }
 
 std::string ValidJobName(const JobRecords& job, const NameLimits& limits)
@@ -55,7 +57,7 @@ std::string AccessCode(const JobRecords& job)
         return {};
     const char* pszCode = job.settings.GetJobIdString(*name);
     if (!pszCode || !*pszCode)
-        return CPDLInit::DefaultAccessCode();
+        return DefaultAccessCode();
     return std::string(CutText(pszCode, MostAccessCodeBytes, CodePage::Ansi));
 }
 

@@ -5,19 +5,13 @@
 #include "host/PolicyClient.h"
 #include "jobheader/names/PjlText.h"
 #include "jobheader/user/Credentials.h"
+#include "jobheader/user/UserName.h"
 
 namespace dodezo {
 namespace {
 
 constexpr char UseClientIdValue[] = "QvUseTesvClient";
 constexpr size_t EarlierStoredPasswordSize = 65;
-
-// user@domain
-std::string LogonAccount(CApiPDLHost* pHost)
-{
-    return CPDLInit::ReadLogonValue(pHost, "DefaultUserName", MaxPath) + '@' +
-           CPDLInit::ReadLogonValue(pHost, "DefaultDomainName", MaxPath);
-}
 
 std::string ClientId(const CPDLInit& header, const JobRecords& job)
 {
@@ -56,7 +50,7 @@ void CPDLInit::SendPJL_SETTESV(CApiPDLHost* pHost)
         value = m_szLoginId;
     } else {
         const std::string id = ClientId(*this, job);
-        value = QuotedValue(id.empty() ? LogonAccount(pHost) : id);
+        value = QuotedValue(id.empty() ? LogonAccount(*pHost) : id);
     }
     Stream(pHost).Write("@PJL SET TESVLOGINID=").Write(value);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Table.h"
 #include "base/Trace.h"
+#include "jobheader/user/UserName.h"
 #include "platform/System.h"
 
 namespace dodezo {
@@ -58,13 +59,9 @@ std::optional<std::string> UserDomain()
 
 std::string FirstOwnerName(const JobRecords& job)
 {
-    if (!job.module.szUserName1.IsEmpty())
-        return std::string(job.module.szUserName1.View());
-    if (job.model.Has(ModelCap::LogonNameFromRegistry))
-        return CPDLInit::ReadLogonName(&job.host);
-    if (job.model.Has(ModelCap::UserNameFromSystem))
-        return CPDLInit::SystemUserName(job.model, CodePage::Ansi);
-    return {};
+    if (job.module.szUserName1.IsEmpty())
+        return LookUpUserName(job, CodePage::Ansi).value_or("");
+    return std::string(job.module.szUserName1.View());
 }
 
 std::string OwnerName(CPDLInit& header, const JobRecords& job)
@@ -93,12 +90,8 @@ void CPDLInit::SendPJL_JOBNAME(CApiPDLHost* pHost)
 
 void CPDLInit::SendPJL_DOMAINNAME(CApiPDLHost* pHost)
 {
-    std::optional<std::string> domain = pHost ? UserDomain() : std::nullopt;
-    if (!domain)
-        return;
-    if (TakesUtf8Names(JobRecords(pHost)))
-        domain = MakeTimeStampedJobName(*domain, pHost, /*bNoStamp=*/true);
-    Stream(pHost).CommentLine("@PJL COMMENT=\"USERDOMAIN:", *domain);
+    if (const std::optional<std::string> domain = pHost ? UserDomain() : std::nullopt)
+        Stream(pHost).CommentLine("@PJL COMMENT=\"USERDOMAIN:", InDeviceEncoding(*domain, pHost));
 }
 
 void CPDLInit::SendPJL_RDYMSG(CApiPDLHost* pHost)

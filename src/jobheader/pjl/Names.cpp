@@ -1,36 +1,21 @@
 #include "jobheader/CPDLInit.h"
 
 #include "base/Trace.h"
-#include "host/Queries.h"
 #include "jobheader/names/PjlText.h"
-#include "platform/System.h"
+#include "jobheader/user/UserName.h"
 
 namespace dodezo {
 namespace {
 
 constexpr std::string_view UserNameOpening = "@PJL SET USERNAME=\"";
-constexpr char NoUserName[] = "No UserName";
 
-constexpr size_t MostUserNameBytes = 259;
 constexpr size_t MostWideUserNameBytes = 511;
-constexpr uint32_t LogonNameSize = 31;
-
-std::string ReadMachineText(CApiPDLHost* pHost, const char* pszKey, const char* pszName, uint32_t nMostBytes)
-{
-    return StoredText(ReadMachineValue(*pHost, pszKey, pszName, nMostBytes).value_or(Bytes()));
-}
 
 std::string UserName(const JobRecords& job)
 {
-    if (!job.module.szUserName1.IsEmpty()) {
-        const std::string_view entered = job.module.szUserName1.View();
-        return std::string(CutTypedText(entered, MostUserNameBytes));
-    }
-    if (job.model.Has(ModelCap::LogonNameFromRegistry))
-        return CPDLInit::ReadLogonName(&job.host);
-    if (job.model.Has(ModelCap::UserNameFromSystem))
-        return CPDLInit::SystemUserName(job.model, CodePage::Utf8);
-    return NoUserName;
+    if (job.module.szUserName1.IsEmpty())
+        return LookUpUserName(job, CodePage::Utf8).value_or(NoUserName);
+    return std::string(CutTypedText(job.module.szUserName1.View(), MostUserNameBytes));
 }
 
 } // namespace
@@ -74,23 +59,16 @@ void CPDLInit::SendUserNameUtf8(CApiPDLHost* pHost)
     Stream(pHost).QuotedLine(UserNameOpening, CutText(name, MostWideUserNameBytes, CodePage::Utf8));
 }
 
-std::string CPDLInit::ReadLogonName(CApiPDLHost* pHost)
+bool CPDLInit::TakesUtf8Names(const JobRecords& job)
 {
-    if (platform::System::Get().Version().bNtFamily)
-        return ReadLogonValue(pHost, "DefaultUserName", LogonNameSize);
-    return ReadMachineText(pHost, "Network\\Logon", "username", LogonNameSize);
+    return job.model.Has(ModelCap::Utf8Names) && IsUnicodeModel(&job.host);
 }
 
-std::string CPDLInit::ReadLogonValue(CApiPDLHost* pHost, const char* pszName, uint32_t nMostBytes)
+std::string CPDLInit::InDeviceEncoding(std::string_view ansiText, CApiPDLHost* pHost)
 {
-    return ReadMachineText(pHost, R"(SOFTWARE\Microsoft\Windows NT\CurrentVersion\Winlogon)", pszName, nMostBytes);
-}
-
-std::string CPDLInit::SystemUserName(const MdBase& model, uint32_t nCodePage)
-{
-    if (const std::optional<std::u16string> name = platform::System::Get().UserName())
-        return std::string(CutText(ToMultiByte(*name, nCodePage), MostUserNameBytes, nCodePage));
-    return model.FamilyCode() == ModelFamily::NumberedJobs ? "Unknown" : NoUserName;
+    if (TakesUtf8Names(JobRecords(pHost)))
+        return MakeTimeStampedJobName(ansiText, pHost, /*bNoStamp=*/true);
+    return std::string(ansiText);
 }
 
 } // namespace dodezo

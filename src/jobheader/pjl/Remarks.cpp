@@ -21,12 +21,9 @@ void CPDLInit::SendPJL_OPMSG(CApiPDLHost* pHost)
 void CPDLInit::SendPJL_COMMENTAPP(CApiPDLHost* pHost)
 {
     const std::string wholePath = ToMultiByte(platform::System::Get().ProgramPath(), CodePage::Ansi);
-    std::string path(CutText(wholePath, MaxPath - 1, CodePage::Ansi));
-    if (path.empty())
-        return;
-    if (TakesUtf8Names(JobRecords(pHost)))
-        path = MakeTimeStampedJobName(path, pHost, /*bNoStamp=*/true);
-    Stream(pHost).CommentLine("@PJL COMMENT=\"APP:", path);
+    const std::string_view path = CutText(wholePath, MaxPath - 1, CodePage::Ansi);
+    if (!path.empty())
+        Stream(pHost).CommentLine("@PJL COMMENT=\"APP:", InDeviceEncoding(path, pHost));
 }
 
 void CPDLInit::SendPJL_COMMENTCARBONCOPY(CApiPDLHost* pHost)

@@ -66,6 +66,11 @@ std::optional<std::string> UserText(ByteView value, size_t nMostBytes)
     return std::string(CutTypedText(StoredText(value), nMostBytes));
 }
 
+std::string DefaultAccessCode()
+{
+    return ReadDriverSettingText(u"DefaultAccessCode", "5813").substr(0, ShortCodeLength);
+}
+
 bool CPDLInit::IsJobAccountClientUsed(CApiPDLHost* pHost) const
 {
     return JobRecords(pHost).module.dwJobFlags.bJobAccounting &&
@@ -99,21 +104,27 @@ std::string CPDLInit::TakeAccountId(const JobRecords& job, HostFallback fallback
     return UserText(value, MostAccountBytes).value_or(std::string(job.module.szAccountId.View()));
 }
 
+Bytes CPDLInit::ReadLoginValue(const JobRecords& job, const char* pszName, HostFallback fallback) const
+{
+    if (UsesRegistry(job.settings)) {
+        Bytes value = GetUserRegValue(pszName, &job.host);
+        if (!value.empty() || !IsInSandboxedBrowser(fallback) || IsUserLoginClientUsed(&job.host))
+            return value;
+    }
+    return ReadUserValue(job.settings, pszName);
+}
+
 std::string CPDLInit::ReadLoginName(const JobRecords& job, HostFallback fallback) const
 {
     const std::optional<std::string_view> ofSettings = SettingsLoginName(job);
     if (!ofSettings)
         return {};
 
+    // A login that is taken from the settings gives way to a name in the registry, but not to the host's.
+    const bool bMayFallBack = job.model.wExtendedLoginName != 0 && !job.module.TakesLoginFromSettings();
     Bytes value;
-    bool bAskHost = true;
-    if (UsesRegistry(job.settings)) {
-        value = GetUserRegValue(LoginNameValue, &job.host);
-        bAskHost = value.empty() && job.model.wExtendedLoginName != 0 && IsInSandboxedBrowser(fallback) &&
-                   !IsUserLoginClientUsed(&job.host);
-    }
-    if (bAskHost && !job.module.TakesLoginFromSettings())
-        value = ReadUserValue(job.settings, LoginNameValue);
+    if (UsesRegistry(job.settings) || !job.module.TakesLoginFromSettings())
+        value = ReadLoginValue(job, LoginNameValue, bMayFallBack ? fallback : HostFallback::Never);
     return UserText(value, MostLoginNameBytes).value_or(std::string(*ofSettings));
 }
 
@@ -123,15 +134,8 @@ std::string CPDLInit::ReadLoginPassword(const JobRecords& job, HostFallback fall
     if (!ofSettings)
         return {};
 
-    Bytes value;
-    bool bAskHost = true;
-    if (UsesRegistry(job.settings)) {
-        value = GetUserRegValue(LoginPasswordValue, &job.host);
-        bAskHost = value.empty() && job.model.wLoginForm == LongLoginForm && IsInSandboxedBrowser(fallback) &&
-                   !IsUserLoginClientUsed(&job.host);
-    }
-    if (bAskHost)
-        value = ReadUserValue(job.settings, LoginPasswordValue);
+    const bool bMayFallBack = job.model.wLoginForm == LongLoginForm;
+    const Bytes value = ReadLoginValue(job, LoginPasswordValue, bMayFallBack ? fallback : HostFallback::Never);
 
     if (!value.empty() && !job.module.TakesLoginFromSettings())
         return CCodeScrambler::TextOf(value, nStoredBytes);
@@ -154,11 +158,6 @@ std::string CPDLInit::TakeAccessCode(const JobRecords& job, StorageMode mode)
     if (const Bytes stored = GetJobAccountID(bPrivate ? "JobPPId" : "JobJStorageId", &job.host); !stored.empty())
         return CCodeScrambler::TextOf(stored, (bLongCode ? LongCodeLength : ShortCodeLength) + 1);
     return bPrivate || bTypedFirst ? DefaultAccessCode() : std::string();
-}
-
-std::string CPDLInit::DefaultAccessCode()
-{
-    return ReadDriverSettingText(u"DefaultAccessCode", "5813").substr(0, ShortCodeLength);
 }
 
 } // namespace dodezo

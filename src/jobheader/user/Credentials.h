@@ -18,4 +18,7 @@ inline constexpr uint16_t LongLoginForm = 1;
 // The text of a per-user value, cut to what its line can carry; nothing for a value that is not set.
 std::optional<std::string> UserText(ByteView value, size_t nMostBytes);
 
+// For a stored or private job that needs a code and has none.
+std::string DefaultAccessCode();
+
 } // namespace dodezo

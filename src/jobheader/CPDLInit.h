@@ -18,6 +18,9 @@
 namespace dodezo {
 
 class ClusterApi;
+class PolicyClient;
+struct BoxValueNames;
+enum class HostFallback;
 
 // The page-description languages of the driver.
 enum class PdlId : uint32_t {
@@ -34,12 +37,6 @@ enum class DuplexBinding : uint32_t {
     Simplex = 0,
     LongEdge = 1,
     ShortEdge = 2,
-};
-
-// Whether the host's copy of a per-user value stands in for the registry's, which a sandboxed browser cannot read.
-enum class HostFallback {
-    Never,
-    InBrowser,
 };
 
 // A name and the code page that it is really in.
@@ -73,7 +70,8 @@ struct ClusterFacts {
 };
 
 // The job-control lines in front of a printed document and behind it, for every language of the driver. A language
-// module derives from this class and calls the senders that its devices want, in the order that they want them.
+// module derives from this class, and either has it send a whole header or calls the senders that its devices want, in
+// the order that they want them.
 //
 // A sender fetches the job's settings afresh, writes its bytes to the host's job stream, and writes nothing where the
 // device or the job has no use for it. Devices parse these bytes: every odd blank and line end is deliberate.
@@ -83,6 +81,7 @@ class CPDLInit {
 public:
     CPDLInit();
     virtual ~CPDLInit();
+
     CPDLInit(const CPDLInit&) = delete;
     CPDLInit& operator=(const CPDLInit&) = delete;
 
@@ -91,31 +90,42 @@ public:
     CApiPDLHost* m_pHost = nullptr;
     CApiRender* m_pRender = nullptr;
 
-    // ---- CPDLInit.cpp
-
     // Forgets what the senders remember of a job, so that the next one starts afresh.
     void ResetJobState() { m_job = JobState(); }
 
     // Whether the host has refused any of this job's bytes.
     [[nodiscard]] bool HasWriteFailed() const { return m_job.bWriteFailed; }
 
-    [[nodiscard]] bool IsPcl() const { return m_nPdlId == PdlId::Pcl || m_nPdlId == PdlId::PclVariant; }
-    static bool IsUnicodeModel(CApiPDLHost* pHost);
-    static bool IsWindows8OrLater();
-    static bool IsWindows2003OrLater();
+    // ======== Whole headers
 
-    // Whether a run holds glyphs that its font lacks, or end-user-defined characters.
-    static bool HasOutOfRangeGlyph(const TextRecord& record);
+    // ---- drivers/PjlHeaders.cpp
 
-    // Conversions in the object's code page; see CopyString in base/Text.h.
-    [[nodiscard]] std::string CopyString(std::u16string_view text, bool bForce = false) const;
-    [[nodiscard]] std::u16string CopyString(std::string_view text, bool bForce = false) const;
+    // A whole header, for the devices in general and for those of the "M" dialect. Every driver answers with the
+    // host's result for its last write.
+    uint32_t SendPJLJobHeader(CApiPDLHost* pHost);
+    uint32_t SendPJLJobHeaderM(CApiPDLHost* pHost);
 
-    // Digit values and digit characters as a text of digits, which ends at the first byte that is neither.
-    static std::string DigitValuesToText(ByteView values);
+    // The two values mean something to the host's plug-ins only.
+    static void NotifyExtensionObjects(CApiPDLHost* pHost, uint32_t a, uint32_t b);
 
-    // The other way, byte for byte: what is no digit becomes 0.
-    static Bytes DigitTextToValues(std::string_view text);
+    // ---- drivers/DictalineBlocks.cpp
+
+    // These write nothing, and answer 0, for a device that does not take Dictaline.
+    uint32_t SendDictalineJobHeader(CApiPDLHost* pHost);
+    uint32_t SendDictalineJobFooter(CApiPDLHost* pHost);
+    uint32_t SendDictaline_SEM6(CApiPDLHost* pHost);
+    uint32_t SendDictaline_SEM9(CApiPDLHost* pHost);
+
+    // ---- drivers/CommonLines.cpp
+
+    // Every header sends these alike: each picks the lines of its topic that the device takes.
+    void SendResolutionLines(CApiPDLHost* pHost);
+    void SendDuplexLines(CApiPDLHost* pHost, DuplexBinding binding);
+    void SendEconomyLines(CApiPDLHost* pHost);
+    void SendFinishNoticeLines(CApiPDLHost* pHost);
+    void SendQuietModeLine(CApiPDLHost* pHost);
+
+    // ======== PJL: whose job it is, and where it is kept
 
     // ---- pjl/Framing.cpp
 
@@ -126,59 +136,21 @@ public:
     uint32_t SendPJL_ENTERLANGUAGE(CApiPDLHost* pHost);
     void SendPJL_EOJ(CApiPDLHost* pHost);
 
-    // ---- pjl/Resolution.cpp
-
-    void SendPJL_SETRESOLUTION(CApiPDLHost* pHost);
-    void SendPJL_SETBITSPERPIXEL(CApiPDLHost* pHost);
-    void SendPJL_SETKRESOLUTIONCONVERSION(CApiPDLHost* pHost);
-
-    // ---- pjl/Toner.cpp
-
-    void SendPJL_SETECONOMODE(CApiPDLHost* pHost);
-    void SendPJL_SETKECOPRNLEVEL(CApiPDLHost* pHost);
-    void SendPJL_SETKECOPLEVEL(CApiPDLHost* pHost);
-    void SendPJL_SETKCOLORMODE(CApiPDLHost* pHost);
-    void SendPJL_SETKGLOSS(CApiPDLHost* pHost);
-    void SendPJL_SETKPRINTGRAYS(CApiPDLHost* pHost);
-    void SendPJL_SETKTRAPPING(CApiPDLHost* pHost);
-
-    // ---- pjl/DeviceModes.cpp
-
-    void SendPJL_SETKHALFSPEEDMODE(CApiPDLHost* pHost);
-    void SendPJL_SETKQUIETMODE(CApiPDLHost* pHost);
-    void SendPJL_SETMTANDEM(CApiPDLHost* pHost);
-    void SendJobFinishNotice(CApiPDLHost* pHost);
-    void SendJobSuspendMode(CApiPDLHost* pHost);
-
-    // ---- pjl/PaperFeed.cpp
-
-    void SendInTraySelect(CApiPDLHost* pHost);
-    void SendPJL_SETDUPLEX(CApiPDLHost* pHost);
-    static bool IsLongEdgeFeedPaper(CApiPDLHost* pHost);
-    static DuplexBinding GetDuplexBinding(CApiPDLHost* pHost);
-
-    // The binding in two more forms. The first is 1 for the long edge, 0 for the short one and -1 for a one-sided job.
-    // The second knows nothing of booklets, and for a one-sided job is the binding in its settings.
-    static int16_t GetDeviceBindingEdge(CApiPDLHost* pHost);
-    static BindingEdge GetDeviceBindingCode(CApiPDLHost* pHost);
-
-    // ---- pjl/Copies.cpp
-
-    void SendCopies(CApiPDLHost* pHost);
-    void SendPJL_SETQTY(CApiPDLHost* pHost);
-
-    // Both are at least 1. The second is how often the module sends the whole job.
-    static uint32_t GetDeviceCopies(CApiPDLHost* pHost);
-    static uint32_t GetJobRepeatCount(CApiPDLHost* pHost);
-
     // ---- pjl/Names.cpp
 
     void SendJobName(CApiPDLHost* pHost);
     void SendUserName(CApiPDLHost* pHost);
     void SendUserNameUtf8(CApiPDLHost* pHost);
 
-    // The job name as the device takes it; nothing when the settings that decide that are missing.
-    std::optional<std::string> JobNameForDevice(CApiPDLHost* pHost);
+    // ---- pjl/Login.cpp
+
+    void SendPJL_SETKJOBMANAGERCODE(CApiPDLHost* pHost);
+    void SendPJL_SETLOGIN(CApiPDLHost* pHost);
+    void SendPJL_SETTESV2(CApiPDLHost* pHost);
+
+    // ---- pjl/EarlierLogin.cpp
+
+    void SendPJL_SETTESV(CApiPDLHost* pHost);
 
     // ---- pjl/Hold.cpp
 
@@ -191,135 +163,9 @@ public:
     void SendPJL_SETHOLDKPERMANENT(CApiPDLHost* pHost);
     void SendPJL_SETHOLDKVIRTUALMAILBOX(CApiPDLHost* pHost);
 
-    // Whichever of the seven senders above belongs to the mode, if any.
-    void SendHoldKeywords(CApiPDLHost* pHost, StorageMode mode, std::string_view code);
+    // ---- pjl/UserBox.cpp
 
-    // ---- pjl/Login.cpp
-
-    void SendPJL_SETKJOBMANAGERCODE(CApiPDLHost* pHost);
-    void SendPJL_SETLOGIN(CApiPDLHost* pHost);
-    void SendPJL_SETTESV2(CApiPDLHost* pHost);
-    static std::u16string GetPolicyManagerKey(CApiPDLHost* pHost);
-
-    // ---- names/JobName.cpp
-
-    // The job's name. It is formed once, so that every line of every repetition carries the same. It shares the
-    // stamp of the job's saved PDF file where the settings have that file named by date and time.
-    std::string ModifyJobName(CApiPDLHost* pHost);
-
-    // A new name for the document, on a system that converts its texts: in UTF-8, but measured in ANSI bytes.
-    static EncodedName ModifyJobNameCommon(CApiPDLHost* pHost);
-
-    // An ANSI name in UTF-8; unless bNoStamp is set, shortened and stamped as a job name is.
-    static std::string MakeTimeStampedJobName(std::string_view name, CApiPDLHost* pHost, bool bNoStamp);
-
-    // ---- names/DeviceRules.cpp
-
-    static std::string AppendTimeAndJobNumber(std::string_view name, uint32_t nCodePage, CApiPDLHost* pHost,
-                                              bool bCountJob);
-    static std::string ModifyJobNameInCustomBox(std::string_view name, uint32_t nCodePage);
-    static uint32_t GetJobNumber(CApiPDLHost* pHost);
-    static bool SetJobNumber(uint32_t nNumber, CApiPDLHost* pHost);
-
-    // ---- names/PjlText.cpp
-
-    static std::string EscapePJLString(std::string_view text);
-    static bool ValidatePJLString(std::string_view text);
-    static std::string DoubleBackslashes(std::string_view text, size_t nMostBytes, uint32_t nCodePage);
-    static bool HasOnlyShortUtf8Chars(std::string_view text);
-
-    // ---- user/UserValues.cpp
-
-    // A value that the driver's user interface left in the user's key for the printer; empty when it is not set. Only
-    // the first follows the spooler's processes into the hive of the user whom they work for.
-    [[nodiscard]] Bytes GetJobAccountID(const char* pszName, CApiPDLHost* pHost) const;
-    [[nodiscard]] Bytes GetUserRegValue(const char* pszName, CApiPDLHost* pHost) const;
-
-    [[nodiscard]] bool DeleteUserReg(const char* pszName, CApiPDLHost* pHost) const;
-    static bool DeleteUserRegValue(const std::u16string& keyPath, const std::u16string& name);
-
-    // Deletes a value that serves one job only: in the registry, or failing that through the host.
-    void DiscardUserValue(const char* pszName, CApiPDLHost* pHost) const;
-
-    // Deletes "PrinterName", which the user interface leaves for the print bridge. This job goes on using it.
-    void DiscardBridgePrinterName();
-
-    // ---- user/Credentials.cpp
-
-    [[nodiscard]] bool IsJobAccountClientUsed(CApiPDLHost* pHost) const;
-    [[nodiscard]] bool IsUserLoginClientUsed(CApiPDLHost* pHost) const;
-    [[nodiscard]] bool HasAccountId(const JobRecords& job) const;
-
-    // Each from the first source that has it: the user's values or the settings. They are not yet guarded or escaped.
-    // TakeAccountId also discards the bridge's printer name. A stored password is a field of nStoredBytes.
-    std::string TakeAccountId(const JobRecords& job, HostFallback fallback);
-    [[nodiscard]] std::string ReadLoginName(const JobRecords& job, HostFallback fallback) const;
-    [[nodiscard]] std::string ReadLoginPassword(const JobRecords& job, HostFallback fallback,
-                                                size_t nStoredBytes) const;
-
-    // The code of a stored or private job. One that was typed for this job is deleted as it is read.
-    std::string TakeAccessCode(const JobRecords& job, StorageMode mode);
-
-    // ---- storage/Mailboxes.cpp
-
-    // The numbers of the job's virtual mailboxes, in ascending order. The first of the two begins by marking the first
-    // record where an ANSI host asks for that.
-    static std::vector<uint32_t> SelectedMailboxes(CApiPDLHost* pHost);
-    static std::vector<uint32_t> MarkedMailboxes(const JobRecords& job);
-
-    static std::vector<VirtualMailboxRecord> LoadVirtualMailboxData(CApiPDLHost* pHost);
-    static bool IsMailboxSelected(size_t nIndex, const MainPrivateData& main);
-
-    // A list as "1,3-5,250-". A malformed list has no numbers, and a malformed item no range.
-    static MailboxSet ParseNumberList(std::string_view list);
-    static std::optional<NumberRange> ParseNumberRange(std::string_view item);
-
-    static bool IsDigitString(std::string_view text);
-    static std::string_view TrimLeadingBlanks(std::string_view text);
-    static std::string_view CutAtBlank(std::string_view text);
-    static std::string_view TrimBlanks(std::string_view text);
-
-    // ---- log/ColorCountLog.cpp
-
-    // Adds the job to the machine's log, if one is kept. False when that failed.
-    bool CreateColorCountLog(CApiPDLHost* pHost, uint32_t nColorPages, uint32_t nMonoPages);
-
-    static bool IsColorPageCounterLog();
-    static bool CreateColorCountHeader(const platform::File& log);
-
-    // Drops the old records at the head of the log. Answers with the text that remains, or with nothing on failure.
-    static std::optional<std::string> ManageColorCountLog(const platform::File& log);
-
-    // 1 for the first of January; 0 for a month that does not exist.
-    static uint32_t GetDayOfYear(int32_t nYear, uint32_t nMonth, uint32_t nDay);
-
-    // ---- pjl/ColorTuning.cpp
-
-    void SendPJL_SETKCOLORPRODUCT(CApiPDLHost* pHost);
-    void SendPJL_SETKHUE(CApiPDLHost* pHost);
-    void SendPJL_SETKSATURATION(CApiPDLHost* pHost);
-    void SendPJL_SETKLIGHTNESS(CApiPDLHost* pHost);
-    void SendPJL_SETKCONTRAST(CApiPDLHost* pHost);
-    void SendPJL_SETKRGBLEVEL(CApiPDLHost* pHost);
-    void SendPJL_SETKSCREENMODE(CApiPDLHost* pHost);
-    void SendPJL_SETKMOIREPREVENTION(CApiPDLHost* pHost);
-    void SendPJL_SETKSUPERRESOLUTION(CApiPDLHost* pHost);
-
-    // Hue and tone, or the RGB levels, as the job asks. The second leaves them to a colour profile that covers them.
-    void SendAdjustmentValues(CApiPDLHost* pHost);
-    void SendPJL_ColorAdjustment(CApiPDLHost* pHost);
-
-    // ---- pjl/DeviceFeatures.cpp
-
-    void SendPJL_SETTIMEOUT(CApiPDLHost* pHost);
-    void SendPJL_SETKMANUALDUPLEX(CApiPDLHost* pHost);
-    void SendPJL_SETKJOBSPOOLPRINT(CApiPDLHost* pHost);
-    void SendPJL_SETKFEEDEDGE(CApiPDLHost* pHost);
-    void SendPJL_SETKPAGESPERSHEET(CApiPDLHost* pHost);
-    void SendPJL_SETKSECURITYWATERMARK(CApiPDLHost* pHost);
-    void SendPJL_SETKBARCODEWIDTHADJMODE(CApiPDLHost* pHost);
-    void SendPJL_DEFAULTJOBOFFSET(CApiPDLHost* pHost);
-    void SendPJL_SETKROTATEDCOLLATION(CApiPDLHost* pHost);
+    void SendPJL_SETUSERBOX(CApiPDLHost* pHost);
 
     // ---- pjl/StatusReports.cpp
 
@@ -341,21 +187,99 @@ public:
 
     void SendPJL_EnvironmentInfo(CApiPDLHost* pHost);
 
-    // ---- pjl/UserBox.cpp
+    // ---- comments/JobComments.cpp
 
-    void SendPJL_SETUSERBOX(CApiPDLHost* pHost);
+    void SendProductCodeComment(CApiPDLHost* pHost);
+    void SendJobInfoComment(CApiPDLHost* pHost);
 
-    // ---- pjl/EarlierLogin.cpp
+    // ---- comments/JobReference.cpp
 
-    void SendPJL_SETTESV(CApiPDLHost* pHost);
+    // The job reference needs the IP helper library. The first loads it, once, and says whether it is there.
+    bool LoadIpHelper();
+    void SendPJL_SETKPJRI(CApiPDLHost* pHost);
 
-    // The switch serves once: asking deletes it.
-    bool IsTesvClientUsed(CApiPDLHost* pHost) const;
+    // ======== PJL: how it is printed
 
-    // Fills the two fields below, each with the rest of a line: the value in quotes, and the line end.
-    void PrepareLoginValues(CApiPDLHost* pHost);
-    std::string m_szLoginId;
-    std::string m_szLoginPassword;
+    // ---- pjl/Resolution.cpp
+
+    void SendPJL_SETRESOLUTION(CApiPDLHost* pHost);
+    void SendPJL_SETBITSPERPIXEL(CApiPDLHost* pHost);
+    void SendPJL_SETKRESOLUTIONCONVERSION(CApiPDLHost* pHost);
+
+    // ---- pjl/Copies.cpp
+
+    void SendCopies(CApiPDLHost* pHost);
+    void SendPJL_SETQTY(CApiPDLHost* pHost);
+
+    // Both are at least 1. The second is how often the module sends the whole job.
+    static uint32_t GetDeviceCopies(CApiPDLHost* pHost);
+    static uint32_t GetJobRepeatCount(CApiPDLHost* pHost);
+
+    // ---- pjl/PaperFeed.cpp
+
+    void SendInTraySelect(CApiPDLHost* pHost);
+    void SendPJL_SETDUPLEX(CApiPDLHost* pHost);
+    static bool IsLongEdgeFeedPaper(CApiPDLHost* pHost);
+    static DuplexBinding GetDuplexBinding(CApiPDLHost* pHost);
+
+    // The binding in two more forms. The first is 1 for the long edge, 0 for the short one and -1 for a one-sided job.
+    // The second knows nothing of booklets, and for a one-sided job is the binding in its settings.
+    static int16_t GetDeviceBindingEdge(CApiPDLHost* pHost);
+    static BindingEdge GetDeviceBindingCode(CApiPDLHost* pHost);
+
+    // ---- paper/PaperNames.cpp
+
+    uint32_t SendPJL_SETPAPER(CApiPDLHost* pHost);
+    uint32_t SendPJL_SETMEDIATYPE(CApiPDLHost* pHost);
+    std::string_view GetDictalinePaperName(CApiPDLHost* pHost, uint16_t wPaperCode);
+    static std::string_view GetDictalineMediaName(CApiPDLHost* pHost, uint16_t wMediaCode);
+
+    // ---- pjl/Toner.cpp
+
+    void SendPJL_SETECONOMODE(CApiPDLHost* pHost);
+    void SendPJL_SETKECOPRNLEVEL(CApiPDLHost* pHost);
+    void SendPJL_SETKECOPLEVEL(CApiPDLHost* pHost);
+    void SendPJL_SETKCOLORMODE(CApiPDLHost* pHost);
+    void SendPJL_SETKGLOSS(CApiPDLHost* pHost);
+    void SendPJL_SETKPRINTGRAYS(CApiPDLHost* pHost);
+    void SendPJL_SETKTRAPPING(CApiPDLHost* pHost);
+
+    // ---- pjl/ColorTuning.cpp
+
+    void SendPJL_SETKCOLORPRODUCT(CApiPDLHost* pHost);
+    void SendPJL_SETKHUE(CApiPDLHost* pHost);
+    void SendPJL_SETKSATURATION(CApiPDLHost* pHost);
+    void SendPJL_SETKLIGHTNESS(CApiPDLHost* pHost);
+    void SendPJL_SETKCONTRAST(CApiPDLHost* pHost);
+    void SendPJL_SETKRGBLEVEL(CApiPDLHost* pHost);
+    void SendPJL_SETKSCREENMODE(CApiPDLHost* pHost);
+    void SendPJL_SETKMOIREPREVENTION(CApiPDLHost* pHost);
+    void SendPJL_SETKSUPERRESOLUTION(CApiPDLHost* pHost);
+
+    // Hue and tone, or the RGB levels, as the job asks, unless a colour profile covers them.
+    void SendPJL_ColorAdjustment(CApiPDLHost* pHost);
+
+    // ---- pjl/DeviceModes.cpp
+
+    void SendPJL_SETKHALFSPEEDMODE(CApiPDLHost* pHost);
+    void SendPJL_SETKQUIETMODE(CApiPDLHost* pHost);
+    void SendPJL_SETMTANDEM(CApiPDLHost* pHost);
+    void SendJobFinishNotice(CApiPDLHost* pHost);
+    void SendJobSuspendMode(CApiPDLHost* pHost);
+
+    // ---- pjl/DeviceFeatures.cpp
+
+    void SendPJL_SETTIMEOUT(CApiPDLHost* pHost);
+    void SendPJL_SETKMANUALDUPLEX(CApiPDLHost* pHost);
+    void SendPJL_SETKJOBSPOOLPRINT(CApiPDLHost* pHost);
+    void SendPJL_SETKFEEDEDGE(CApiPDLHost* pHost);
+    void SendPJL_SETKPAGESPERSHEET(CApiPDLHost* pHost);
+    void SendPJL_SETKSECURITYWATERMARK(CApiPDLHost* pHost);
+    void SendPJL_SETKBARCODEWIDTHADJMODE(CApiPDLHost* pHost);
+    void SendPJL_DEFAULTJOBOFFSET(CApiPDLHost* pHost);
+    void SendPJL_SETKROTATEDCOLLATION(CApiPDLHost* pHost);
+
+    // ======== PJL: finishing
 
     // ---- finishing/Folding.cpp
 
@@ -380,6 +304,8 @@ public:
     static uint8_t GetFinishingEdge(CApiPDLHost* pHost);
     uint8_t GetFinishingEdgeNew(CApiPDLHost* pHost) const;
     bool IsFinishingEdgeTurned(CApiPDLHost* pHost) const;
+
+    // ======== PJL: the "M" dialect
 
     // ---- mdialect/MFinishing.cpp
 
@@ -415,59 +341,12 @@ public:
     void SendPJL_SETMBOX(CApiPDLHost* pHost);
     void SendPJL_SETMJOBSTORAGE(CApiPDLHost* pHost);
 
-    // ---- storage/CollateDetails.cpp
-
-    // The job's virtual mailboxes as a fragment of the page description.
-    void SendVRSE_CollateDetails(CApiPDLHost* pHost);
-
-    // ---- drivers/PjlHeaders.cpp
-
-    // A whole header, for the devices in general and for those of the "M" dialect. Every driver answers with the
-    // host's result for its last write.
-    uint32_t SendPJLJobHeader(CApiPDLHost* pHost);
-    uint32_t SendPJLJobHeaderM(CApiPDLHost* pHost);
-
-    // The two values mean something to the host's plug-ins only.
-    static void NotifyExtensionObjects(CApiPDLHost* pHost, uint32_t a, uint32_t b);
-
-    // ---- drivers/CommonLines.cpp
-
-    void SendResolutionLines(CApiPDLHost* pHost);
-    void SendDuplexLines(CApiPDLHost* pHost, DuplexBinding binding);
-    void SendEconomyLines(CApiPDLHost* pHost);
-    void SendFinishNoticeLines(CApiPDLHost* pHost);
-    void SendQuietModeLine(CApiPDLHost* pHost);
-
-    // ---- drivers/DictalineBlocks.cpp
-
-    // These write nothing, and answer 0, for a device that does not take Dictaline.
-    uint32_t SendDictalineJobHeader(CApiPDLHost* pHost);
-    uint32_t SendDictalineJobFooter(CApiPDLHost* pHost);
-    uint32_t SendDictaline_SEM6(CApiPDLHost* pHost);
-    uint32_t SendDictaline_SEM9(CApiPDLHost* pHost);
-
-    // ---- model/ModelSwitches.cpp
-
-    static bool IsDictaline(CApiPDLHost* pHost);
-    const MdBase* UpdateModelFlags(CApiPDLHost* pHost);
-    static bool IsModelCode62Plus(CApiPDLHost* pHost);
-    static bool HasFeatureSet(CApiPDLHost* pHost, std::string_view name);
-    static bool AskPluginOfKind5(CApiPDLHost* pHost);
-    static bool IsCodePair13And11(CApiLayoutInfo* pLayout, uint32_t nFirst, uint32_t nSecond);
-    [[nodiscard]] uint32_t GetModeFactor() const;
-
-    // Whether covers come from the second of the settings' two source fields.
-    [[nodiscard]] bool GetModelSwitch() const { return m_bSecondSourceField; }
-    void SetModelSwitch(bool bOn) { m_bSecondSourceField = bOn; }
-
-    // ---- model/TextClip.cpp
-
-    [[nodiscard]] TextClip ClassifyTextClip(const TextRecord& record) const;
-
-    // ---- dictaline/JobCommands.cpp
+    // ======== Dictaline
     //
     // No Dictaline sender writes anything for a device that does not take the language. Most write bare commands,
     // which belong between Start and EXIT.
+
+    // ---- dictaline/JobCommands.cpp
 
     void SendDictaline_Start(CApiPDLHost* pHost);
     void SendDictaline_EXIT(CApiPDLHost* pHost);
@@ -484,7 +363,6 @@ public:
     void SendDictaline_RESBlock(CApiPDLHost* pHost);
     void SendDictaline_FontOn(CApiPDLHost* pHost);
     void SendDictaline_FontOff(CApiPDLHost* pHost);
-    static double MillimetresToInches(double millimetres) { return millimetres / 25.4; }
 
     // ---- dictaline/JobSeparation.cpp
 
@@ -539,12 +417,7 @@ public:
     uint32_t SendDictaline_CMNTPaper(CApiPDLHost* pHost);
     uint32_t SendDictaline_CMNTMediaType(CApiPDLHost* pHost);
 
-    // ---- paper/PaperNames.cpp
-
-    uint32_t SendPJL_SETPAPER(CApiPDLHost* pHost);
-    uint32_t SendPJL_SETMEDIATYPE(CApiPDLHost* pHost);
-    std::string_view GetDictalinePaperName(CApiPDLHost* pHost, uint16_t wPaperCode);
-    static std::string_view GetDictalineMediaName(CApiPDLHost* pHost, uint16_t wMediaCode);
+    // ======== Inside the page description
 
     // ---- paper/PclXl.cpp
 
@@ -562,31 +435,17 @@ public:
     static uint16_t GetPageWidth720(CApiPDLHost* pHost, uint16_t wDpi);
     static uint16_t GetPageHeight720(CApiPDLHost* pHost, uint16_t wDpi);
 
-    static std::string WideToAnsiCopy(std::u16string_view text) { return Narrow(text); }
+    // ---- storage/CollateDetails.cpp
 
-    // The numbers of the bits that are set, counted from 1, as "1,3,10;". The highest bit is never listed.
-    static std::string FormatBitList(uint16_t wBits);
+    // The job's virtual mailboxes as a fragment of the page description.
+    void SendVRSE_CollateDetails(CApiPDLHost* pHost);
 
-    // ---- comments/JobComments.cpp
+    // ---- text/TextRuns.cpp
 
-    void SendProductCodeComment(CApiPDLHost* pHost);
-    void SendJobInfoComment(CApiPDLHost* pHost);
+    [[nodiscard]] TextClip ClassifyTextClip(const TextRecord& record) const;
 
-    // ---- comments/JobReference.cpp
-
-    // Loads the IP helper library unless that has been done, and says whether it is there. The job reference needs it.
-    bool LoadIpHelper();
-    void SendPJL_SETKPJRI(CApiPDLHost* pHost);
-
-    // The lowest digits of the value, the most significant first.
-    static std::string EncodeBase94(uint32_t value, size_t nDigits);
-
-    // ---- comments/LocalAddress.cpp
-
-    static constexpr char NoAddress[] = "0.0.0.0";
-
-    // Nothing when the system does not tell, and NoAddress when it knows of none. The host may be null.
-    static std::optional<std::string> GetLocalAddressString(CApiPDLHost* pHost);
+    // Whether a run holds glyphs that its font lacks, or end-user-defined characters.
+    static bool HasOutOfRangeGlyph(const TextRecord& record);
 
     // ---- notice/DrawnNotice.cpp
 
@@ -601,12 +460,32 @@ public:
     // False when the host did not take the page.
     bool SendNoticePageDictaline(CApiPDLHost* pHost);
 
+    // ======== The device and the machine
+
+    // ---- model/ModelSwitches.cpp
+
+    static bool IsUnicodeModel(CApiPDLHost* pHost);
+    static bool IsDictaline(CApiPDLHost* pHost);
+    const MdBase* UpdateModelFlags(CApiPDLHost* pHost);
+    static bool IsModelCode62Plus(CApiPDLHost* pHost);
+    static bool HasFeatureSet(CApiPDLHost* pHost, std::string_view name);
+    static bool AskPluginOfKind5(CApiPDLHost* pHost);
+    static bool IsCodePair13And11(CApiLayoutInfo* pLayout, uint32_t nFirst, uint32_t nSecond);
+    [[nodiscard]] uint32_t GetModeFactor() const;
+
+    // Whether covers come from the second of the settings' two source fields.
+    [[nodiscard]] bool GetModelSwitch() const { return m_bSecondSourceField; }
+    void SetModelSwitch(bool bOn) { m_bSecondSourceField = bOn; }
+
+    // ---- Surroundings.cpp
+
+    static bool IsWindows8OrLater();
+    static bool IsWindows2003OrLater();
+    static bool IsSplwow64Process();
+
     // ---- cluster/ClusterSpooler.cpp
 
     [[nodiscard]] const ClusterFacts& Cluster() const { return m_cluster; }
-
-    void LoadClusterApi();
-    [[nodiscard]] bool IsClusterServer() const;
 
     // A printer whose port lies on another server is not the local cluster's.
     void VerifyClusterPort();
@@ -616,18 +495,125 @@ public:
     bool GetPrintSpoolerResourceName();
     bool GetW2k3ClusterDriverPath();
 
-    static bool IsSplwow64Process();
+    // ---- comments/LocalAddress.cpp
+
+    static constexpr char NoAddress[] = "0.0.0.0";
+
+    // Nothing when the system does not tell, and NoAddress when it knows of none. The host may be null.
+    static std::optional<std::string> GetLocalAddressString(CApiPDLHost* pHost);
+
+    // ---- log/ColorCountLog.cpp
+
+    // Adds the job to the machine's log, if one is kept. False when that failed.
+    bool CreateColorCountLog(CApiPDLHost* pHost, uint32_t nColorPages, uint32_t nMonoPages);
+
+    // ======== Texts and numbers
+
+    // ---- names/JobName.cpp
+
+    // The job's name. It is formed once, so that every line of every repetition carries the same. It shares the
+    // stamp of the job's saved PDF file where the settings have that file named by date and time.
+    std::string ModifyJobName(CApiPDLHost* pHost);
+
+    // An ANSI name in UTF-8; unless bNoStamp is set, shortened and stamped as a job name is.
+    static std::string MakeTimeStampedJobName(std::string_view name, CApiPDLHost* pHost, bool bNoStamp);
+
+    // ---- text/PjlText.cpp
+
+    static std::string EscapePJLString(std::string_view text);
+    static bool ValidatePJLString(std::string_view text);
+    static std::string DoubleBackslashes(std::string_view text, size_t nMostBytes, uint32_t nCodePage);
+    static bool HasOnlyShortUtf8Chars(std::string_view text);
+
+    // ---- text/Conversions.cpp
+
+    // In the object's code page; see CopyString in base/Text.h.
+    [[nodiscard]] std::string CopyString(std::u16string_view text, bool bForce = false) const;
+    [[nodiscard]] std::u16string CopyString(std::string_view text, bool bForce = false) const;
+
+    static std::u16string ConvertToWide(std::string_view text, uint32_t nCodePage) { return ToWide(text, nCodePage); }
+    static std::string ConvertToMultiByte(std::u16string_view text, uint32_t nCodePage)
+    {
+        return ToMultiByte(text, nCodePage);
+    }
+    static std::string WideToAnsiCopy(std::u16string_view text) { return Narrow(text); }
+    static std::string CopyAnsiString(std::string_view text) { return std::string(text); }
+    static std::u16string CopyWideString(std::u16string_view text) { return std::u16string(text); }
+
+    // Digit values and digit characters as a text of digits, which ends at the first byte that is neither.
+    static std::string DigitValuesToText(ByteView values);
+
+    // The other way, byte for byte: what is no digit becomes 0.
+    static Bytes DigitTextToValues(std::string_view text);
+
+    // The numbers of the bits that are set, counted from 1, as "1,3,10;". The highest bit is never listed.
+    static std::string FormatBitList(uint16_t wBits);
+
+    // The lowest digits of the value, the most significant first.
+    static std::string EncodeBase94(uint32_t value, size_t nDigits);
+
+    // 1 for the first of January; 0 for a month that does not exist.
+    static uint32_t GetDayOfYear(int32_t nYear, uint32_t nMonth, uint32_t nDay);
+
+    static double MillimetresToInches(double millimetres) { return millimetres / 25.4; }
 
 protected:
+    // ======== For a language module's own lines
+
     JobStream Stream(CApiPDLHost* pHost) { return {*pHost, m_job.bWriteFailed}; }
 
     // Writes the commands if the device takes Dictaline. The result is the host's, and 0 where nothing was written.
     uint32_t SendDictaline(CApiPDLHost* pHost, std::string_view commands);
 
-    // Whether names go to this device in UTF-8.
-    static bool TakesUtf8Names(const JobRecords& job);
+    // ---- user/UserValues.cpp
+
+    // A value that the driver's user interface left in the user's key for the printer; empty when it is not set. Only
+    // the first follows the spooler's processes into the hive of the user whom they work for.
+    [[nodiscard]] Bytes GetJobAccountID(const char* pszName, CApiPDLHost* pHost) const;
+    [[nodiscard]] Bytes GetUserRegValue(const char* pszName, CApiPDLHost* pHost) const;
+
+    [[nodiscard]] bool DeleteUserReg(const char* pszName, CApiPDLHost* pHost) const;
+    static bool DeleteUserRegValue(const std::u16string& keyPath, const std::u16string& name);
+
+    // Deletes a value that serves one job only: in the registry, or failing that through the host.
+    void DiscardUserValue(const char* pszName, CApiPDLHost* pHost) const;
+
+    // Deletes "PrinterName", which the user interface leaves for the print bridge. This job goes on using it.
+    void DiscardBridgePrinterName();
+
+    // ---- storage/Mailboxes.cpp
+
+    // The numbers of the job's virtual mailboxes, in ascending order. The first of the two begins by marking the first
+    // record where an ANSI host asks for that.
+    static std::vector<uint32_t> SelectedMailboxes(CApiPDLHost* pHost);
+    static std::vector<uint32_t> MarkedMailboxes(const JobRecords& job);
+
+    static std::vector<VirtualMailboxRecord> LoadVirtualMailboxData(CApiPDLHost* pHost);
+    static bool IsMailboxSelected(size_t nIndex, const MainPrivateData& main);
+
+    // A list as "1,3-5,250-". A malformed list has no numbers, and a malformed item no range.
+    static MailboxSet ParseNumberList(std::string_view list);
+    static std::optional<NumberRange> ParseNumberRange(std::string_view item);
+
+    static bool IsDigitString(std::string_view text);
+    static std::string_view TrimLeadingBlanks(std::string_view text);
+    static std::string_view CutAtBlank(std::string_view text);
+    static std::string_view TrimBlanks(std::string_view text);
+
+    // ---- pjl/EarlierLogin.cpp
+
+    // Fills the two fields, each with the rest of a line: the value in quotes, and the line end.
+    void PrepareLoginValues(CApiPDLHost* pHost);
+    std::string m_szLoginId;
+    std::string m_szLoginPassword;
 
 private:
+    // ======== Steps of the operations above
+
+    [[nodiscard]] bool IsPcl() const { return m_nPdlId == PdlId::Pcl || m_nPdlId == PdlId::PclVariant; }
+
+    // ---- drivers/
+
     void SendJobStart(CApiPDLHost* pHost);
     void SendStatusDestination(CApiPDLHost* pHost);
     void SendIdentification(CApiPDLHost* pHost);
@@ -637,10 +623,75 @@ private:
     void SendDeviceModes(CApiPDLHost* pHost);
     uint32_t SendDictalineBlockEnd(CApiPDLHost* pHost);
 
+    // ---- pjl/
+
+    void SendAdjustmentValues(CApiPDLHost* pHost);
+    void SendHoldKeywords(CApiPDLHost* pHost, StorageMode mode, std::string_view code);
+
+    static bool TakesUtf8Names(const JobRecords& job);
     static std::string InDeviceEncoding(std::string_view ansiText, CApiPDLHost* pHost);
-    Bytes ReadLoginValue(const JobRecords& job, const char* pszName, HostFallback fallback) const;
+
+    // Nothing when the settings that decide the name's encoding are missing.
+    std::optional<std::string> JobNameForDevice(CApiPDLHost* pHost);
+    std::optional<std::string> FramingName(const JobRecords& job);
+    std::string OwnerName(const JobRecords& job);
+
+    static std::u16string GetPolicyManagerKey(CApiPDLHost* pHost);
+    std::optional<std::string> TypedPolicyText(const JobRecords& job, const char* pszName, size_t nMostBytes) const;
+    [[nodiscard]] std::string PolicyPassword(const JobRecords& job, const PolicyClient& client) const;
+    std::optional<Bytes> TakeBoxValue(const JobRecords& job, const BoxValueNames& names, bool bInSettings);
+
+    // The switch serves once: asking deletes it.
+    bool IsTesvClientUsed(CApiPDLHost* pHost) const;
+    [[nodiscard]] std::string TakeTesvClientId(const JobRecords& job) const;
+
+    // ---- names/
 
     const EncodedName& JobName(CApiPDLHost* pHost);
+    static EncodedName DirectJobName(const JobRecords& job);
+
+    // The document's name on a system that converts its texts: in UTF-8, but measured in ANSI bytes.
+    static EncodedName ModifyJobNameCommon(CApiPDLHost* pHost);
+
+    static void ApplyDeviceRules(EncodedName& name, const JobRecords& job);
+    static std::string ModifyJobNameInCustomBox(std::string_view name, uint32_t nCodePage);
+    static std::string AppendTimeAndJobNumber(std::string_view name, uint32_t nCodePage, CApiPDLHost* pHost,
+                                              bool bCountJob);
+    static uint32_t NumberOfThisJob(CApiPDLHost* pHost, bool bCountJob);
+    static uint32_t GetJobNumber(CApiPDLHost* pHost);
+    static bool SetJobNumber(uint32_t nNumber, CApiPDLHost* pHost);
+
+    // ---- user/Credentials.cpp
+
+    [[nodiscard]] bool IsJobAccountClientUsed(CApiPDLHost* pHost) const;
+    [[nodiscard]] bool IsUserLoginClientUsed(CApiPDLHost* pHost) const;
+    [[nodiscard]] bool HasAccountId(const JobRecords& job) const;
+
+    // Each from the first source that has it: the user's values or the settings. They are not yet guarded or escaped.
+    // TakeAccountId also discards the bridge's printer name. A stored password is a field of nStoredBytes.
+    std::string TakeAccountId(const JobRecords& job, HostFallback fallback);
+    [[nodiscard]] std::string ReadLoginName(const JobRecords& job, HostFallback fallback) const;
+    [[nodiscard]] std::string ReadLoginPassword(const JobRecords& job, HostFallback fallback,
+                                                size_t nStoredBytes) const;
+    Bytes ReadLoginValue(const JobRecords& job, const char* pszName, HostFallback fallback) const;
+
+    // The code of a stored or private job. One that was typed for this job is deleted as it is read.
+    std::string TakeAccessCode(const JobRecords& job, StorageMode mode);
+
+    // ---- log/ColorCountLog.cpp
+
+    static bool IsColorPageCounterLog();
+    static bool CreateColorCountHeader(const platform::File& log);
+
+    // Drops the old records at the head of the log. Answers with the text that remains, or with nothing on failure.
+    static std::optional<std::string> ManageColorCountLog(const platform::File& log);
+
+    // ---- cluster/ClusterSpooler.cpp
+
+    void LoadClusterApi();
+    [[nodiscard]] bool IsClusterServer() const;
+
+    // ======== State
 
     // What the senders remember from one call to the next, for the length of one job.
     struct JobState {

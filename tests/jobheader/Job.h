@@ -9,6 +9,18 @@
 
 namespace dodezo::test {
 
+// A language module that lets the tests at what only such a module may use.
+struct TestHeader : CPDLInit {
+    using CPDLInit::DiscardBridgePrinterName;
+    using CPDLInit::DiscardUserValue;
+    using CPDLInit::GetJobAccountID;
+    using CPDLInit::GetUserRegValue;
+    using CPDLInit::m_szLoginId;
+    using CPDLInit::m_szLoginPassword;
+    using CPDLInit::ParseNumberList;
+    using CPDLInit::PrepareLoginValues;
+};
+
 // One job on a machine of its own, with zeroed settings. A table of cases makes one for each row.
 struct Job {
     explicit Job(PdlId id = PdlId::Pdf, uint32_t nAnsiCodePage = CodePage::Western)
@@ -20,7 +32,7 @@ struct Job {
     // A new job-header object, for what the class looks at only when it is constructed.
     void Restart(PdlId id = PdlId::Pdf)
     {
-        header = std::make_unique<CPDLInit>();
+        header = std::make_unique<TestHeader>();
         header->m_nPdlId = id;
         header->m_pHost = &host;
     }
@@ -35,7 +47,7 @@ struct Job {
 
     TestMachine machine;
     TestHost host;
-    std::unique_ptr<CPDLInit> header;
+    std::unique_ptr<TestHeader> header;
 
     TestSettings& settings = host.settings;
     MdBase& model = settings.model;

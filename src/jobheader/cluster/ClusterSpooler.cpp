@@ -1,7 +1,6 @@
 #include "jobheader/CPDLInit.h"
 
 #include "base/Trace.h"
-#include "jobheader/Surroundings.h"
 #include "jobheader/cluster/ClusterApi.h"
 #include "platform/System.h"
 
@@ -81,11 +80,6 @@ bool CPDLInit::GetW2k3ClusterDriverPath()
     m_cluster.driverPath = systemFolder + u"\\spool\\drivers\\" + m_cluster.resourceId + u"\\Drivers";
     DebugTrace("CPDLInit::GetW2k3ClusterDriverPath - %s", m_cluster.driverPath);
     return true;
-}
-
-bool CPDLInit::IsSplwow64Process()
-{
-    return RunsIn(u"splwow64.exe");
 }
 
 } // namespace dodezo

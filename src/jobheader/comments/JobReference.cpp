@@ -1,7 +1,5 @@
 #include "jobheader/CPDLInit.h"
 
-#include "base/DriverSettings.h"
-#include "jobheader/TextGuard.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
@@ -11,19 +9,6 @@
 
 namespace dodezo {
 namespace {
-
-constexpr uint32_t Base = 94;
-
-// All of printable ASCII but the quote, which would end the value.
-constexpr std::string_view DefaultAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
-                                             "!#$%&'()*+,-./:;<=>?@[\\]^_`{|}~ ";
-static_assert(DefaultAlphabet.size() == Base);
-
-std::string Alphabet()
-{
-    const std::string alphabet = ReadDriverSettingText(u"JobReferenceAlphabet", DefaultAlphabet);
-    return alphabet.size() == Base && Guard(alphabet) == alphabet ? alphabet : std::string(DefaultAlphabet);
-}
 
 // A machine without an address gets a random one. Nothing depends on its being hard to guess.
 std::string AddressPart(const std::optional<platform::Ipv4Address>& address, const platform::DateTime& now)
@@ -75,15 +60,6 @@ void CPDLInit::SendPJL_SETKPJRI(CApiPDLHost* pHost)
     const platform::DateTime now = platform::Clock::Get().LocalTime();
     const std::string address = AddressPart(platform::FirstUsableAddress(m_pIpHelper->Addresses()), now);
     Stream(pHost).Write("@PJL SET KPJRI=\"").Format("%s\"\r\n", Interleave(address, TimePart(now)));
-}
-
-std::string CPDLInit::EncodeBase94(uint32_t value, size_t nDigits)
-{
-    const std::string alphabet = Alphabet();
-    std::string digits;
-    for (; digits.size() < nDigits; value /= Base)
-        digits.insert(digits.begin(), alphabet[value % Base]);
-    return digits;
 }
 
 } // namespace dodezo

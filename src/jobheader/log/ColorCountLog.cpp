@@ -1,7 +1,6 @@
 #include "jobheader/CPDLInit.h"
 
 #include "base/DriverSettings.h"
-#include "base/Table.h"
 #include "base/Trace.h"
 #include "host/Queries.h"
 #include "jobheader/TextGuard.h"
@@ -9,7 +8,6 @@
 #include "platform/System.h"
 
 #include <charconv>
-#include <chrono>
 
 namespace dodezo {
 namespace {
@@ -90,7 +88,7 @@ std::string_view AfterFirstLine(std::string_view text)
     return text.substr(end == std::string_view::npos ? text.size() : end + LineEnd.size());
 }
 
-std::string MakeRecord(const CPDLInit& header, const JobRecords& job, int64_t nColorPages, int64_t nMonoPages)
+std::string MakeRecord(const JobRecords& job, uint32_t nCodePage, int64_t nColorPages, int64_t nMonoPages)
 {
     platform::Clock& clock = platform::Clock::Get();
     const DateTime time = SubmissionTime(job.host).value_or(clock.LocalTime());
@@ -100,8 +98,8 @@ std::string MakeRecord(const CPDLInit& header, const JobRecords& job, int64_t nC
 
     const std::u16string_view document = job.DocumentName();
     const bool bAnsiHost = job.IsAnsiHost();
-    const std::string name =
-        Guard(bAnsiHost ? header.CopyString(document) : ToMultiByte(document, CodePage::Ansi), ValuePlace::RestOfLine);
+    const std::string name = Guard(bAnsiHost ? CopyString(document, nCodePage) : ToMultiByte(document, CodePage::Ansi),
+                                   ValuePlace::RestOfLine);
     const size_t nRoom = bAnsiHost ? MostRecordBytes - LineEnd.size() - start.size() - end.size() : MostNameBytes;
     return Format("%s%s%s", start, CutText(name, nRoom, CodePage::Ansi), end);
 }
@@ -128,7 +126,7 @@ bool CPDLInit::CreateColorCountLog(CApiPDLHost* pHost, uint32_t nColorPages, uin
         return false;
 
     const std::string_view text = kept->empty() ? Header : *kept;
-    std::string record = MakeRecord(*this, job, nColorPages * nCopies, nMonoPages * nCopies);
+    std::string record = MakeRecord(job, m_nCodePage, nColorPages * nCopies, nMonoPages * nCopies);
     if (!text.ends_with(LineEnd))
         record.insert(0, LineEnd);
     if (ReplaceEnd(log, text.size(), "", record) && log.Close())
@@ -173,16 +171,6 @@ std::optional<std::string> CPDLInit::ManageColorCountLog(const File& log)
     }
     text->erase(nHeaderSize, records.size() - recent.size());
     return text;
-}
-
-uint32_t CPDLInit::GetDayOfYear(int32_t nYear, uint32_t nMonth, uint32_t nDay)
-{
-    constexpr uint32_t DaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    const std::optional<uint32_t> nBefore = At(DaysBeforeMonth, nMonth - 1);
-    if (!nBefore)
-        return 0;
-    const bool bAfterLeapDay = nMonth > 2 && std::chrono::year(nYear).is_leap();
-    return *nBefore + nDay + (bAfterLeapDay ? 1 : 0);
 }
 
 } // namespace dodezo

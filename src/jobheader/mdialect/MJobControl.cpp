@@ -1,7 +1,7 @@
 #include "jobheader/CPDLInit.h"
 
 #include "base/Table.h"
-#include "jobheader/names/PjlText.h"
+#include "jobheader/text/PjlText.h"
 #include "jobheader/user/Credentials.h"
 #include "jobheader/user/UserName.h"
 

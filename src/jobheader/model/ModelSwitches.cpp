@@ -5,6 +5,11 @@
 
 namespace dodezo {
 
+bool CPDLInit::IsUnicodeModel(CApiPDLHost* pHost)
+{
+    return IsModelSwitchOn(*pHost, "IsUnicodeModel");
+}
+
 bool CPDLInit::IsDictaline(CApiPDLHost* pHost)
 {
     return TakesDictaline(JobRecords(pHost));

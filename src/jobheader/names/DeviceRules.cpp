@@ -17,15 +17,6 @@ uint32_t Wrapped(uint32_t nNumber)
     return nNumber > LastJobNumber ? 1 : nNumber;
 }
 
-uint32_t NumberOfThisJob(CApiPDLHost* pHost, bool bCountJob)
-{
-    const uint32_t nStored = CPDLInit::GetJobNumber(pHost);
-    if (!bCountJob)
-        return Wrapped(nStored);
-    const uint32_t nNext = nStored < LastJobNumber ? nStored + 1 : 1;
-    return CPDLInit::SetJobNumber(nNext, pHost) ? nNext : 0;
-}
-
 } // namespace
 
 std::string CPDLInit::AppendTimeAndJobNumber(std::string_view name, uint32_t nCodePage, CApiPDLHost* pHost,
@@ -50,6 +41,15 @@ std::string CPDLInit::ModifyJobNameInCustomBox(std::string_view name, uint32_t n
     for (const std::string_view character : Characters(name, nCodePage))
         fileName += IsReservedInFileNames(static_cast<uint8_t>(character[0])) ? "_" : character;
     return fileName.empty() ? UnknownName : fileName;
+}
+
+uint32_t CPDLInit::NumberOfThisJob(CApiPDLHost* pHost, bool bCountJob)
+{
+    const uint32_t nStored = GetJobNumber(pHost);
+    if (!bCountJob)
+        return Wrapped(nStored);
+    const uint32_t nNext = nStored < LastJobNumber ? nStored + 1 : 1;
+    return SetJobNumber(nNext, pHost) ? nNext : 0;
 }
 
 uint32_t CPDLInit::GetJobNumber(CApiPDLHost* pHost)

@@ -5,7 +5,7 @@
 #include "host/Queries.h"
 #include "jobheader/Surroundings.h"
 #include "jobheader/TextGuard.h"
-#include "jobheader/names/PjlText.h"
+#include "jobheader/text/PjlText.h"
 #include "platform/System.h"
 
 #include <algorithm>
@@ -93,18 +93,6 @@ bool NamesFileInBox(const JobRecords& job)
     return job.model.Has(ModelCap::CustomBoxNames) && storage.bOn && storage.mode == StorageMode::UserBox;
 }
 
-void ApplyDeviceRules(EncodedName& name, const JobRecords& job)
-{
-    if (NumbersJobs(job)) {
-        name.text = CPDLInit::AppendTimeAndJobNumber(name.text, name.nCodePage, &job.host, /*bCountJob=*/true);
-        DebugTrace("ModifyJobName - szString: %s\n", name.text);
-    }
-    if (NamesFileInBox(job)) {
-        name.text = CPDLInit::ModifyJobNameInCustomBox(name.text, name.nCodePage);
-        DebugTrace("ModifyJobNameInCustomBox - szString: %s\n", name.text);
-    }
-}
-
 size_t NameSize(const MdBase& model)
 {
     const size_t nSize = model.wJobNameSize != 0 ? model.wJobNameSize : DefaultNameSize;
@@ -177,32 +165,6 @@ std::string JobStamp(const JobRecords& job)
     return HasFileStamp(job.module) ? std::string(job.module.szDateStamp.View()) : StampOfNow(job, '_');
 }
 
-// On a Western system, and on any system for a name that was entered in the settings.
-EncodedName DirectJobName(const JobRecords& job)
-{
-    const MainPrivateData& main = job.main;
-    EncodedName name = SourceName(job);
-    name.text = CPDLInit::DoubleBackslashes(name.text, MostNameBytes + 1, name.nCodePage);
-    EmptyIfInvalid(name);
-    ApplyOverride(name, main);
-    if (!main.szJobNameOverride.IsEmpty() || (main.dwJobNameEntered.bOn && !main.szJobName.IsEmpty()))
-        Cut(name, MostOverrideLength);
-    DebugTrace("TORVAK - szString: %s\n", name.text);
-
-    if (StripsApplicationName(job))
-        DisableAppName(name);
-    ApplyDeviceRules(name, job);
-    if (main.bPlainJobName)
-        return name;
-
-    const size_t nSize = NameSize(job.model);
-    if (main.dwJobNameEntered.bOn)
-        CutToUnits(name, MostEnteredUnits);
-    else
-        Shorten(name, nSize);
-    return name;
-}
-
 std::string PrintableOnEarlyHosts(std::string name)
 {
     std::erase_if(name, [](uint8_t byte) { return !IsAsciiOrKatakana(byte); });
@@ -230,6 +192,32 @@ const EncodedName& CPDLInit::JobName(CApiPDLHost* pHost)
 std::string CPDLInit::ModifyJobName(CApiPDLHost* pHost)
 {
     return JobName(pHost).text;
+}
+
+// On a Western system, and on any system for a name that was entered in the settings.
+EncodedName CPDLInit::DirectJobName(const JobRecords& job)
+{
+    const MainPrivateData& main = job.main;
+    EncodedName name = SourceName(job);
+    name.text = DoubleBackslashes(name.text, MostNameBytes + 1, name.nCodePage);
+    EmptyIfInvalid(name);
+    ApplyOverride(name, main);
+    if (!main.szJobNameOverride.IsEmpty() || (main.dwJobNameEntered.bOn && !main.szJobName.IsEmpty()))
+        Cut(name, MostOverrideLength);
+    DebugTrace("TORVAK - szString: %s\n", name.text);
+
+    if (StripsApplicationName(job))
+        DisableAppName(name);
+    ApplyDeviceRules(name, job);
+    if (main.bPlainJobName)
+        return name;
+
+    const size_t nSize = NameSize(job.model);
+    if (main.dwJobNameEntered.bOn)
+        CutToUnits(name, MostEnteredUnits);
+    else
+        Shorten(name, nSize);
+    return name;
 }
 
 EncodedName CPDLInit::ModifyJobNameCommon(CApiPDLHost* pHost)
@@ -261,6 +249,18 @@ EncodedName CPDLInit::ModifyJobNameCommon(CApiPDLHost* pHost)
     if (!bPlain)
         ShortenByAnsiLength(name, NameSize(job.model));
     return name;
+}
+
+void CPDLInit::ApplyDeviceRules(EncodedName& name, const JobRecords& job)
+{
+    if (NumbersJobs(job)) {
+        name.text = AppendTimeAndJobNumber(name.text, name.nCodePage, &job.host, /*bCountJob=*/true);
+        DebugTrace("ModifyJobName - szString: %s\n", name.text);
+    }
+    if (NamesFileInBox(job)) {
+        name.text = ModifyJobNameInCustomBox(name.text, name.nCodePage);
+        DebugTrace("ModifyJobNameInCustomBox - szString: %s\n", name.text);
+    }
 }
 
 std::string CPDLInit::MakeTimeStampedJobName(std::string_view name, CApiPDLHost* pHost, bool bNoStamp)

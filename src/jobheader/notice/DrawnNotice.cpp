@@ -70,8 +70,8 @@ int32_t Pixels(double units, double pixelsPerUnit)
 
 class NoticeDrawing {
 public:
-    NoticeDrawing(const CPDLInit& header, const JobRecords& job, Canvas& canvas, PageMetrics size)
-        : m_header(header), m_job(job), m_canvas(canvas), m_size(size)
+    NoticeDrawing(const JobRecords& job, uint32_t nCodePage, Canvas& canvas, PageMetrics size)
+        : m_job(job), m_nCodePage(nCodePage), m_canvas(canvas), m_size(size)
     {
     }
 
@@ -121,7 +121,7 @@ private:
     {
         std::u16string text = LoadText(m_job, nId);
         if (m_job.host.GetEnvironmentCode() == AnsiEnvironment)
-            return m_header.CopyString(text);
+            return CopyString(text, m_nCodePage);
         return text;
     }
 
@@ -147,8 +147,8 @@ private:
                                 bRightToLeft ? Canvas::Placement::RightToLeft : Canvas::Placement::TopLeft);
     }
 
-    const CPDLInit& m_header;
     const JobRecords& m_job;
+    uint32_t m_nCodePage;
     Canvas& m_canvas;
     PageMetrics m_size;
     double m_unitX = m_size.x / PageWidth;
@@ -209,7 +209,7 @@ bool CPDLInit::DrawNoticePage(CApiPDLHost* pHost, CApiObjBitmap* pTarget) const
 
     constexpr uint8_t WhitePixels = 0xFF;
     std::fill_n(pBits, pHeader->ImageBytes(), WhitePixels);
-    NoticeDrawing(*this, job, *pCanvas, size).Draw();
+    NoticeDrawing(job, m_nCodePage, *pCanvas, size).Draw();
     return true;
 }
 

@@ -145,14 +145,4 @@ uint16_t CPDLInit::GetPageHeight720(CApiPDLHost* pHost, uint16_t wDpi)
     return In720ths(PrintableArea(pHost).y, wDpi);
 }
 
-std::string CPDLInit::FormatBitList(uint16_t wBits)
-{
-    std::string list;
-    for (int number = 1; number <= 15; ++number) {
-        if (wBits >> (number - 1) & 1)
-            AppendFormat(list, list.empty() ? "%d" : ",%d", number);
-    }
-    return list + ';';
-}
-
 } // namespace dodezo

@@ -3,7 +3,7 @@
 #include "jobheader/CPDLInit.h"
 
 #include "host/PolicyClient.h"
-#include "jobheader/names/PjlText.h"
+#include "jobheader/text/PjlText.h"
 #include "jobheader/user/Credentials.h"
 #include "jobheader/user/UserName.h"
 
@@ -12,13 +12,6 @@ namespace {
 
 constexpr char UseClientIdValue[] = "QvUseTesvClient";
 constexpr size_t EarlierStoredPasswordSize = 65;
-
-std::string ClientId(const CPDLInit& header, const JobRecords& job)
-{
-    if (!header.IsTesvClientUsed(&job.host))
-        return header.CopyString(job.module.wszTesvClientName.View());
-    return UserText(header.GetUserRegValue("QvTesvIDClient", &job.host), MostLoginNameBytes).value_or("");
-}
 
 } // namespace
 
@@ -49,10 +42,17 @@ void CPDLInit::SendPJL_SETTESV(CApiPDLHost* pHost)
         PrepareLoginValues(pHost);
         value = m_szLoginId;
     } else {
-        const std::string id = ClientId(*this, job);
+        const std::string id = TakeTesvClientId(job);
         value = QuotedValue(id.empty() ? LogonAccount(*pHost) : id);
     }
     Stream(pHost).Write("@PJL SET TESVLOGINID=").Write(value);
+}
+
+std::string CPDLInit::TakeTesvClientId(const JobRecords& job) const
+{
+    if (!IsTesvClientUsed(&job.host))
+        return CopyString(job.module.wszTesvClientName.View());
+    return UserText(GetUserRegValue("QvTesvIDClient", &job.host), MostLoginNameBytes).value_or("");
 }
 
 bool CPDLInit::IsTesvClientUsed(CApiPDLHost* pHost) const

@@ -20,13 +20,6 @@ bool ShowsReadyMessage(const MdBase& model)
     return !model.Has(ModelCap::NoReadyMessage) && !model.Has(ModelCap::NoPanelMessages);
 }
 
-// The name for the lines that open and close the job; nothing for a device that gets neither.
-std::optional<std::string> FramingName(CPDLInit& header, const JobRecords& job)
-{
-    std::optional<std::string> name = header.JobNameForDevice(&job.host);
-    return job.model.FamilyCode() == ModelFamily::WithoutJobLines ? std::nullopt : std::move(name);
-}
-
 void TraceMissingDomain(uint32_t dwError)
 {
     if (dwError != platform::AccountName::NoneMapped) {
@@ -64,17 +57,6 @@ std::string FirstOwnerName(const JobRecords& job)
     return std::string(job.module.szUserName1.View());
 }
 
-std::string OwnerName(CPDLInit& header, const JobRecords& job)
-{
-    switch (job.module.wPanelUserSource) {
-    case OwnerNameSource::UserName1:
-        return FirstOwnerName(job);
-    case OwnerNameSource::UserName2:
-        return std::string(job.module.szUserName2.View());
-    }
-    return header.ModifyJobName(&job.host);
-}
-
 } // namespace
 
 void CPDLInit::SendUEL(CApiPDLHost* pHost)
@@ -84,7 +66,7 @@ void CPDLInit::SendUEL(CApiPDLHost* pHost)
 
 void CPDLInit::SendPJL_JOBNAME(CApiPDLHost* pHost)
 {
-    if (const std::optional<std::string> name = FramingName(*this, JobRecords(pHost)))
+    if (const std::optional<std::string> name = FramingName(JobRecords(pHost)))
         Stream(pHost).QuotedLine("@PJL JOB NAME=\"", *name);
 }
 
@@ -99,7 +81,7 @@ void CPDLInit::SendPJL_RDYMSG(CApiPDLHost* pHost)
     const JobRecords job(pHost);
     if (!ShowsReadyMessage(job.model) || !job.module.dwJobFlags.bReadyMessage)
         return;
-    const std::string owner = OwnerName(*this, job);
+    const std::string owner = OwnerName(job);
     if (job.model.Has(ModelCap::AnyReadyMessage) || HasOnlyShortUtf8Chars(owner))
         Stream(pHost).QuotedLine(ReadyMessageOpening, owner);
 }
@@ -114,12 +96,30 @@ uint32_t CPDLInit::SendPJL_ENTERLANGUAGE(CApiPDLHost* pHost)
 void CPDLInit::SendPJL_EOJ(CApiPDLHost* pHost)
 {
     const JobRecords job(pHost);
-    const std::optional<std::string> name = FramingName(*this, job);
+    const std::optional<std::string> name = FramingName(job);
     if (!name)
         return;
     Stream(pHost).QuotedLine("@PJL EOJ NAME=\"", *name);
     if (ShowsReadyMessage(job.model))
         Stream(pHost).Write(ReadyMessageOpening).Write("\"").Write("\r\n");
+}
+
+// The name for the lines that open and close the job; nothing for a device that gets neither.
+std::optional<std::string> CPDLInit::FramingName(const JobRecords& job)
+{
+    std::optional<std::string> name = JobNameForDevice(&job.host);
+    return job.model.FamilyCode() == ModelFamily::WithoutJobLines ? std::nullopt : std::move(name);
+}
+
+std::string CPDLInit::OwnerName(const JobRecords& job)
+{
+    switch (job.module.wPanelUserSource) {
+    case OwnerNameSource::UserName1:
+        return FirstOwnerName(job);
+    case OwnerNameSource::UserName2:
+        return std::string(job.module.szUserName2.View());
+    }
+    return ModifyJobName(&job.host);
 }
 
 } // namespace dodezo

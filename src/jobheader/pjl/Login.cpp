@@ -4,7 +4,7 @@
 #include "base/Trace.h"
 #include "host/PolicyClient.h"
 #include "host/Queries.h"
-#include "jobheader/names/PjlText.h"
+#include "jobheader/text/PjlText.h"
 #include "jobheader/user/CCodeScrambler.h"
 #include "jobheader/user/Credentials.h"
 
@@ -19,44 +19,12 @@ bool KeepsLoginInPolicyStore(const MdBase& model)
     return model.ModelClass() == 2 && IsOneOf(model.ModelCode(), 18, 21);
 }
 
-// What the user typed for print management, if that counts for this job.
-std::optional<std::string> TypedPolicyText(const CPDLInit& header, const JobRecords& job, const char* pszName,
-                                           size_t nMostBytes)
-{
-    if (job.module.dwPolicyDialogForm != 0)
-        return std::nullopt;
-    return UserText(header.GetJobAccountID(pszName, &job.host), nMostBytes);
-}
-
-std::string PolicyUserId(const CPDLInit& header, const JobRecords& job)
-{
-    return TypedPolicyText(header, job, "QvROLBUserID", MostLoginNameBytes)
-        .value_or(ToUtf8(job.main.Tesv.wszUsernameTesv.View()));
-}
-
-std::string PolicyPassword(const CPDLInit& header, const JobRecords& job, const PolicyClient& client)
-{
-    const bool bPolicyStore = KeepsLoginInPolicyStore(job.model);
-    if (bPolicyStore)
-        client->SetValue(PolicyValue::RegistryPath, CPDLInit::GetPolicyManagerKey(&job.host).c_str());
-
-    if (std::optional<std::string> typed = TypedPolicyText(header, job, "QvROLBPassword", MostPasswordBytes))
-        return std::move(*typed);
-    if (!bPolicyStore)
-        return CCodeScrambler::TextOf(job.main.Tesv.abPassword, StoredPasswordSize);
-
-    FixedText<char16_t, StoredPasswordSize> password{};
-    uint32_t dwSize = sizeof password;
-    client->GetValue(PolicyValue::RegistryPassword, &password, &dwSize);
-    return header.CopyString(password.View());
-}
-
-std::string SiteServer(const CPDLInit& header, CApiSettings& settings)
+std::string SiteServer(CApiSettings& settings, uint32_t nCodePage)
 {
     const std::u16string wideAddress = StoredWideText(ReadHostValue(settings, u"QvPyxSiteServerHost"));
     if (!wideAddress.empty())
         DebugTraceW(u"PDLInit::SendPJL_SETTESV2 - wszSiteServerIP = %s\n", wideAddress);
-    std::string address = header.CopyString(CutText(wideAddress, MaxPath - 1));
+    std::string address = CopyString(CutText(wideAddress, MaxPath - 1), nCodePage);
     DebugTrace("PDLInit::SendPJL_SETTESV2 - szSiteServerIP = %s\n", address);
     return address;
 }
@@ -92,13 +60,40 @@ void CPDLInit::SendPJL_SETTESV2(CApiPDLHost* pHost)
     if (!client)
         return;
 
-    const std::string id = PolicyUserId(*this, job);
-    const std::string password = PolicyPassword(*this, job, client);
+    const std::string id =
+        TypedPolicyText(job, "QvROLBUserID", MostLoginNameBytes).value_or(ToUtf8(job.main.Tesv.wszUsernameTesv.View()));
+    const std::string password = PolicyPassword(job, client);
     JobStream stream = Stream(pHost);
     stream.Write(LoginIdKeyword).Write(EscapedValue(id));
     stream.Write(LoginPasswordKeyword).Write(QuotedValue(password)); // devices take this one without escapes
     if (job.module.bPolicyDialogOption)
-        stream.Write("@PJL SET SITESERVERIP=").Write(QuotedValue(SiteServer(*this, job.settings)));
+        stream.Write("@PJL SET SITESERVERIP=").Write(QuotedValue(SiteServer(job.settings, m_nCodePage)));
+}
+
+// What the user typed for print management, if that counts for this job.
+std::optional<std::string> CPDLInit::TypedPolicyText(const JobRecords& job, const char* pszName,
+                                                     size_t nMostBytes) const
+{
+    if (job.module.dwPolicyDialogForm != 0)
+        return std::nullopt;
+    return UserText(GetJobAccountID(pszName, &job.host), nMostBytes);
+}
+
+std::string CPDLInit::PolicyPassword(const JobRecords& job, const PolicyClient& client) const
+{
+    const bool bPolicyStore = KeepsLoginInPolicyStore(job.model);
+    if (bPolicyStore)
+        client->SetValue(PolicyValue::RegistryPath, GetPolicyManagerKey(&job.host).c_str());
+
+    if (std::optional<std::string> typed = TypedPolicyText(job, "QvROLBPassword", MostPasswordBytes))
+        return std::move(*typed);
+    if (!bPolicyStore)
+        return CCodeScrambler::TextOf(job.main.Tesv.abPassword, StoredPasswordSize);
+
+    FixedText<char16_t, StoredPasswordSize> password{};
+    uint32_t dwSize = sizeof password;
+    client->GetValue(PolicyValue::RegistryPassword, &password, &dwSize);
+    return CopyString(password.View());
 }
 
 std::u16string CPDLInit::GetPolicyManagerKey(CApiPDLHost* pHost)

@@ -2,7 +2,7 @@
 
 #include "base/DriverSettings.h"
 #include "jobheader/TextGuard.h"
-#include "jobheader/names/PjlText.h"
+#include "jobheader/text/PjlText.h"
 #include "platform/System.h"
 
 #include <algorithm>

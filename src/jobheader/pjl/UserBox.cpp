@@ -3,13 +3,9 @@
 #include "base/Trace.h"
 #include "host/Queries.h"
 #include "jobheader/Surroundings.h"
-#include "jobheader/names/PjlText.h"
+#include "jobheader/text/PjlText.h"
 
 namespace dodezo {
-namespace {
-
-constexpr uint16_t SpecificBox = 1;
-constexpr size_t MostBoxPasswordBytes = 16;
 
 // Where the user interface leaves one of the two things that open a box.
 struct BoxValueNames {
@@ -19,6 +15,11 @@ struct BoxValueNames {
     const char* pszForSpreadsheet;
     const char* pszInTrace;
 };
+
+namespace {
+
+constexpr uint16_t SpecificBox = 1;
+constexpr size_t MostBoxPasswordBytes = 16;
 
 constexpr BoxValueNames BoxNumber = {
     "QvBoxNumber", "CustomBoxNum", "ExcelCustomBoxNumber", "CustomBoxNumber", "dwBoxNumberData",
@@ -40,28 +41,6 @@ Bytes ReadSpreadsheetValue(CApiSettings& settings, const BoxValueNames& names)
     return bPerUser ? ReadUserValue(settings, pszName) : ReadSharedValue(settings, pszName);
 }
 
-// The stored value, which may be empty; nothing where the one in the job's settings applies.
-std::optional<Bytes> TakeBoxValue(CPDLInit& header, const JobRecords& job, const BoxValueNames& names, bool bInSettings)
-{
-    // For spreadsheets, and for what is printed from the desktop shell, the stored values go before the settings.
-    const bool bSpecific = job.main.wBoxSource == SpecificBox;
-    const bool bSpreadsheet = bSpecific && IsSpreadsheet(job);
-    if (bInSettings && bSpecific && !bSpreadsheet && !RunsIn(u"explorer.exe"))
-        return std::nullopt;
-
-    Bytes value = bSpreadsheet ? ReadSpreadsheetValue(job.settings, names)
-                               : header.GetJobAccountID(bSpecific ? names.pszSpecific : names.pszAskedFor, &job.host);
-    if (!bSpecific && job.module.bPdlSelector != PdlSelector::Vrse)
-        job.settings.DeleteUserValue(names.pszAskedFor);
-    DebugTrace("PDLInit::SendPJL_SETUSERBOX%s - %s = %d\n", bSpecific ? "SPECIFIC" : "PROMPT", names.pszInTrace,
-               value.size());
-    header.DiscardBridgePrinterName();
-
-    if (bSpreadsheet && value.empty())
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 void CPDLInit::SendPJL_SETUSERBOX(CApiPDLHost* pHost)
@@ -72,17 +51,39 @@ void CPDLInit::SendPJL_SETUSERBOX(CApiPDLHost* pHost)
         return;
     DebugTrace("Document name: %ls", job.DocumentName());
 
-    const std::optional<Bytes> storedNumber = TakeBoxValue(*this, job, BoxNumber, main.wBoxNumber != 0);
+    const std::optional<Bytes> storedNumber = TakeBoxValue(job, BoxNumber, main.wBoxNumber != 0);
     const uint16_t wBoxNumber = storedNumber ? StoredRecord<uint16_t>(*storedNumber) : main.wBoxNumber;
     DebugTrace("PDLInit::SendPJL_SETUSERBOX - wBoxNumber = %d\n", wBoxNumber);
 
-    const std::optional<Bytes> storedPassword = TakeBoxValue(*this, job, BoxPassword, !main.szBoxPassword.IsEmpty());
+    const std::optional<Bytes> storedPassword = TakeBoxValue(job, BoxPassword, !main.szBoxPassword.IsEmpty());
     const std::string password = storedPassword ? StoredText(*storedPassword) : std::string(main.szBoxPassword.View());
 
     JobStream stream = Stream(pHost);
     stream.Write("@PJL SET HOLD=KUSERBOX\r\n");
     stream.Write("@PJL SET KUSERBOXID=").Format("\"%04d\"\r\n", wBoxNumber);
     stream.Write("@PJL SET KUSERBOXPASSWORD=").Write(EscapedValue(CutTypedText(password, MostBoxPasswordBytes)));
+}
+
+// The stored value, which may be empty; nothing where the one in the job's settings applies.
+std::optional<Bytes> CPDLInit::TakeBoxValue(const JobRecords& job, const BoxValueNames& names, bool bInSettings)
+{
+    // For spreadsheets, and for what is printed from the desktop shell, the stored values go before the settings.
+    const bool bSpecific = job.main.wBoxSource == SpecificBox;
+    const bool bSpreadsheet = bSpecific && IsSpreadsheet(job);
+    if (bInSettings && bSpecific && !bSpreadsheet && !RunsIn(u"explorer.exe"))
+        return std::nullopt;
+
+    Bytes value = bSpreadsheet ? ReadSpreadsheetValue(job.settings, names)
+                               : GetJobAccountID(bSpecific ? names.pszSpecific : names.pszAskedFor, &job.host);
+    if (!bSpecific && job.module.bPdlSelector != PdlSelector::Vrse)
+        job.settings.DeleteUserValue(names.pszAskedFor);
+    DebugTrace("PDLInit::SendPJL_SETUSERBOX%s - %s = %d\n", bSpecific ? "SPECIFIC" : "PROMPT", names.pszInTrace,
+               value.size());
+    DiscardBridgePrinterName();
+
+    if (bSpreadsheet && value.empty())
+        return std::nullopt;
+    return value;
 }
 
 } // namespace dodezo

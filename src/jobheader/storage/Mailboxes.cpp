@@ -16,13 +16,11 @@ constexpr size_t MostRecords = sizeof(MainPrivateData::adwMailboxSelection) * CH
 constexpr size_t MostItemLength = 31;
 constexpr uint32_t OpenRangeEnd = 255;
 
-// An empty text counts as 0, and a number too large to hold as the largest.
-std::optional<uint32_t> ParseNumber(std::string_view text)
+// No digits count as 0, and a number too large to hold as the largest.
+uint32_t DecimalValue(std::string_view digits)
 {
-    if (!CPDLInit::IsDigitString(text))
-        return std::nullopt;
     uint32_t value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     return result.ec == std::errc::result_out_of_range ? UINT32_MAX : value;
 }
 
@@ -111,18 +109,17 @@ MailboxSet CPDLInit::ParseNumberList(std::string_view list)
 std::optional<NumberRange> CPDLInit::ParseNumberRange(std::string_view item)
 {
     const size_t dash = item.find('-');
-    if (dash == std::string_view::npos) {
-        const std::optional<uint32_t> nOnly = ParseNumber(TrimBlanks(item));
-        return nOnly ? std::optional(NumberRange{*nOnly, *nOnly}) : std::nullopt;
-    }
-
+    const bool bRange = dash != std::string_view::npos;
     const std::string_view left = item.substr(0, dash);
-    const std::string_view right = item.substr(dash + 1);
-    if (left.empty() || Contains(right, "-") || std::max(left.size(), right.size()) > MostItemLength)
+    const std::string_view right = bRange ? item.substr(dash + 1) : item;
+    if (bRange && (left.empty() || Contains(right, "-") || std::max(left.size(), right.size()) > MostItemLength))
         return std::nullopt;
-    const std::optional<uint32_t> nFirst = ParseNumber(TrimBlanks(left));
-    const std::optional<uint32_t> nLast = TrimBlanks(right).empty() ? OpenRangeEnd : ParseNumber(TrimBlanks(right));
-    return nFirst && nLast ? std::optional(NumberRange{*nFirst, *nLast}) : std::nullopt;
+
+    const std::string_view first = TrimBlanks(left);
+    const std::string_view last = TrimBlanks(right);
+    if (!IsDigitString(first) || !IsDigitString(last))
+        return std::nullopt;
+    return NumberRange{DecimalValue(first), bRange && last.empty() ? OpenRangeEnd : DecimalValue(last)};
 }
 
 bool CPDLInit::IsDigitString(std::string_view text)

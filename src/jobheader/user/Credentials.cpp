@@ -4,7 +4,7 @@
 #include "host/Queries.h"
 #include "jobheader/CPDLInit.h"
 #include "jobheader/Surroundings.h"
-#include "jobheader/names/PjlText.h"
+#include "jobheader/text/PjlText.h"
 #include "jobheader/user/CCodeScrambler.h"
 
 namespace dodezo {

@@ -15,6 +15,12 @@ inline constexpr size_t MostPasswordBytes = StoredPasswordSize - 1;
 inline constexpr uint16_t ShortLoginForm = 0;
 inline constexpr uint16_t LongLoginForm = 1;
 
+// Whether the host's copy of a per-user value stands in for the registry's, which a sandboxed browser cannot read.
+enum class HostFallback {
+    Never,
+    InBrowser,
+};
+
 // The text of a per-user value, cut to what its line can carry; nothing for a value that is not set.
 std::optional<std::string> UserText(ByteView value, size_t nMostBytes);
 

@@ -1,6 +1,6 @@
 #include "jobheader/SenderCases.h"
 
-#include "jobheader/names/PjlText.h"
+#include "jobheader/text/PjlText.h"
 
 namespace dodezo::test {
 namespace {

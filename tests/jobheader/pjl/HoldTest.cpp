@@ -265,7 +265,7 @@ TEST(Hold, ParsesListsOfMailboxNumbers)
         MailboxSet expected;
         for (const size_t nNumber : numbers)
             expected.set(nNumber - 1);
-        EXPECT_EQ(CPDLInit::ParseNumberList(list), expected) << list;
+        EXPECT_EQ(TestHeader::ParseNumberList(list), expected) << list;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "jobheader/CPDLInit.h"
 
 #include "base/Numbers.h"
+#include "base/Table.h"
 
 #include <algorithm>
 #include <span>
@@ -29,6 +30,31 @@ TextClip ClassifyOnPage(std::span<const Point> positions)
 {
     const bool bCut = std::any_of(positions.begin(), positions.end(), [](Point at) { return at.x < 0 || at.y < 0; });
     return bCut ? TextClip::Cut : TextClip::Inside;
+}
+
+constexpr char16_t FirstUserDefinedCharacter = 0xE000;
+
+// By Windows character set: Shift-JIS, Hangul, GB 2312 and Big5.
+constexpr Row<uint8_t, char16_t> LastUserDefinedCharacters[] = {
+    {128, 0xE757},
+    {129, 0xE0BB},
+    {134, 0xEDE7},
+    {136, 0xF848},
+};
+
+std::optional<uint16_t> GlyphCount(CApiFontData* pFontData)
+{
+    constexpr uint32_t MaxpTag = ByteSwap32('m' << 24 | 'a' << 16 | 'x' << 8 | 'p');
+    constexpr size_t NumGlyphsOffset = 4;
+
+    uint8_t head[NumGlyphsOffset + sizeof(uint16_t)] = {};
+    const auto read = [&](void* pBuffer, uint32_t dwSize) {
+        const uint32_t nBytes = pFontData->GetFontTable(MaxpTag, 0, pBuffer, dwSize);
+        return nBytes >= sizeof head && nBytes != CApiFontData::Failed;
+    };
+    if (!pFontData || !read(nullptr, 0) || !read(head, sizeof head))
+        return std::nullopt;
+    return BigEndianReader(head).U16(NumGlyphsOffset);
 }
 
 } // namespace
@@ -70,6 +96,24 @@ TextClip CPDLInit::ClassifyTextClip(const TextRecord& record) const
     if (nOutside == positions.size())
         return TextClip::Outside;
     return nInside == positions.size() ? TextClip::Inside : TextClip::Cut;
+}
+
+bool CPDLInit::HasOutOfRangeGlyph(const TextRecord& record)
+{
+    const FontDescription* pFont = record.pFont ? record.pFont->GetDescription() : nullptr;
+    if (!pFont || pFont->flags.bDeviceFont || !record.pCodes || record.nCharacters <= 0)
+        return false;
+
+    const auto hasCodeIn = [&](char16_t first, char16_t last) {
+        return std::any_of(record.pCodes, record.pCodes + record.nCharacters,
+                           [=](char16_t code) { return code >= first && code <= last; });
+    };
+    if (pFont->flags.bGlyphIndices && !pFont->flags.bItalic) {
+        const std::optional<uint16_t> nGlyphs = GlyphCount(record.pFont->GetFontData());
+        return nGlyphs && hasCodeIn(*nGlyphs, UINT16_MAX);
+    }
+    const std::optional<char16_t> last = LookUp(LastUserDefinedCharacters, pFont->bCharSet);
+    return last && hasCodeIn(FirstUserDefinedCharacter, *last);
 }
 
 } // namespace dodezo

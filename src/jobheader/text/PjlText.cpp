@@ -1,4 +1,4 @@
-#include "jobheader/names/PjlText.h"
+#include "jobheader/text/PjlText.h"
 
 #include "jobheader/CPDLInit.h"
 #include "jobheader/TextGuard.h"

@@ -76,7 +76,7 @@ struct ClusterFacts {
 // A sender fetches the job's settings afresh, writes its bytes to the host's job stream, and writes nothing where the
 // device or the job has no use for it. Devices parse these bytes: every odd blank and line end is deliberate.
 //
-// Each group of operations below is implemented in the source file that its heading names.
+// Each group of operations below is implemented in the source file or folder that its heading names.
 class CPDLInit {
 public:
     CPDLInit();
@@ -169,7 +169,7 @@ public:
 
     // ---- pjl/StatusReports.cpp
 
-    // Once the first has found the address malformed, none of these writes anything any more.
+    // Once the address has been found malformed, none of these writes anything any more.
     void SendPJL_SETKSENDADDR(CApiPDLHost* pHost);
     void SendPJL_SETKSENDPORT(CApiPDLHost* pHost);
     void SendPJL_SETKLOCKKEY(CApiPDLHost* pHost);
@@ -194,7 +194,7 @@ public:
 
     // ---- comments/JobReference.cpp
 
-    // The job reference needs the IP helper library. The first loads it, once, and says whether it is there.
+    // Loads, once, the library that the job reference needs, and says whether it is there.
     bool LoadIpHelper();
     void SendPJL_SETKPJRI(CApiPDLHost* pHost);
 
@@ -211,9 +211,9 @@ public:
     void SendCopies(CApiPDLHost* pHost);
     void SendPJL_SETQTY(CApiPDLHost* pHost);
 
-    // Both are at least 1. The second is how often the module sends the whole job.
+    // Both are at least 1.
     static uint32_t GetDeviceCopies(CApiPDLHost* pHost);
-    static uint32_t GetJobRepeatCount(CApiPDLHost* pHost);
+    static uint32_t GetJobRepeatCount(CApiPDLHost* pHost); // how often the module sends the whole job
 
     // ---- pjl/PaperFeed.cpp
 
@@ -222,9 +222,10 @@ public:
     static bool IsLongEdgeFeedPaper(CApiPDLHost* pHost);
     static DuplexBinding GetDuplexBinding(CApiPDLHost* pHost);
 
-    // The binding in two more forms. The first is 1 for the long edge, 0 for the short one and -1 for a one-sided job.
-    // The second knows nothing of booklets, and for a one-sided job is the binding in its settings.
+    // 1 for the long edge, 0 for the short one and -1 for a one-sided job.
     static int16_t GetDeviceBindingEdge(CApiPDLHost* pHost);
+
+    // Knows nothing of booklets, and for a one-sided job is the binding in its settings.
     static BindingEdge GetDeviceBindingCode(CApiPDLHost* pHost);
 
     // ---- paper/PaperNames.cpp
@@ -292,9 +293,11 @@ public:
 
     // ---- finishing/StapleAndPunch.cpp
 
-    // The first two go by the older finishing rules, the other two by the newer ones.
+    // By the older finishing rules.
     void SendPJL_SETSTAPLE(CApiPDLHost* pHost);
     void SendPJL_SETKPUNCHOPTION(CApiPDLHost* pHost);
+
+    // By the newer ones.
     void SendPJL_SETSTAPLEOPTION(CApiPDLHost* pHost);
     void SendPJL_SETKPUNCH(CApiPDLHost* pHost);
 
@@ -567,10 +570,11 @@ protected:
 
     // ---- user/UserValues.cpp
 
-    // A value that the driver's user interface left in the user's key for the printer; empty when it is not set. Only
-    // the first follows the spooler's processes into the hive of the user whom they work for.
-    [[nodiscard]] Bytes GetJobAccountID(const char* pszName, CApiPDLHost* pHost) const;
+    // A value that the driver's user interface left in the user's key for the printer; empty when it is not set.
     [[nodiscard]] Bytes GetUserRegValue(const char* pszName, CApiPDLHost* pHost) const;
+
+    // The same, but it follows the spooler's processes into the hive of the user whom they work for.
+    [[nodiscard]] Bytes GetJobAccountID(const char* pszName, CApiPDLHost* pHost) const;
 
     [[nodiscard]] bool DeleteUserReg(const char* pszName, CApiPDLHost* pHost) const;
     static bool DeleteUserRegValue(const std::u16string& keyPath, const std::u16string& name);
@@ -583,10 +587,11 @@ protected:
 
     // ---- storage/Mailboxes.cpp
 
-    // The numbers of the job's virtual mailboxes, in ascending order. The first of the two begins by marking the first
-    // record where an ANSI host asks for that.
-    static std::vector<uint32_t> SelectedMailboxes(CApiPDLHost* pHost);
+    // The numbers of the job's virtual mailboxes, in ascending order.
     static std::vector<uint32_t> MarkedMailboxes(const JobRecords& job);
+
+    // The same, after marking the first record where an ANSI host asks for that.
+    static std::vector<uint32_t> SelectedMailboxes(CApiPDLHost* pHost);
 
     static std::vector<VirtualMailboxRecord> LoadVirtualMailboxData(CApiPDLHost* pHost);
     static bool IsMailboxSelected(size_t nIndex, const MainPrivateData& main);

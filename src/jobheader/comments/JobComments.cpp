@@ -2,6 +2,7 @@
 
 #include "base/DriverSettings.h"
 #include "jobheader/TextGuard.h"
+#include "jobheader/text/PjlText.h"
 
 #include <span>
 
@@ -80,7 +81,7 @@ void CPDLInit::SendJobInfoComment(CApiPDLHost* pHost)
     Stream(pHost)
         .Write("@PJL COMMENT=\"INFO:")
         .Format("NUP %d; DUPLEX %s;%s COLORMODE %s; IPADDRESS <%s>;\"\r\n", job.main.wPagesPerSheet,
-                job.main.wDuplex.IsTwoSided() ? "ON" : "OFF", CopiesField(job), PrintsInColor(job) ? "COLOR" : "MONO",
+                OnOrOff(job.main.wDuplex.IsTwoSided()), CopiesField(job), PrintsInColor(job) ? "COLOR" : "MONO",
                 address);
 }
 

@@ -15,10 +15,7 @@ constexpr Row<uint16_t, std::string_view> PlainOutputBins[] = {{4, "OPTIONFACEDO
 constexpr Row<uint16_t, std::string_view> HoleCounts[] = {{3, "3HOLES \r\n"}, {4, "4HOLES \r\n"}};
 
 // By the size of the pages; a sheet holds two of them.
-constexpr Row<int16_t, std::string_view> BookletSizes[] = {
-    {Paper::A4, "@PJL SET MBOOKLETSIZE=A3 \r\n"},
-    {Paper::B5, "@PJL SET MBOOKLETSIZE=B4 \r\n"},
-};
+constexpr Row<int16_t, std::string_view> BookletSizes[] = {{Paper::A4, "A3"}, {Paper::B5, "B4"}};
 
 std::string_view Stapler(const JobRecords& job)
 {
@@ -99,7 +96,8 @@ void CPDLInit::SendPJL_SETMBOOKLETDIRECTION(CApiPDLHost* pHost)
 void CPDLInit::SendPJL_SETMBOOKLETSIZE(CApiPDLHost* pHost)
 {
     const JobRecords job(pHost);
-    Stream(pHost).Write(LookUp(BookletSizes, job.devMode.dmPaperSize).value_or("@PJL SET MBOOKLETSIZE=LEDGER \r\n"));
+    const std::string_view size = LookUp(BookletSizes, job.devMode.dmPaperSize).value_or("LEDGER");
+    Stream(pHost).Format("@PJL SET MBOOKLETSIZE=%s \r\n", size);
 }
 
 void CPDLInit::SendPJL_SETMSTAPLER(CApiPDLHost* pHost)

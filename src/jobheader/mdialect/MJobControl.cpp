@@ -77,13 +77,13 @@ void CPDLInit::SendPJL_SETPAGEPROTECT(CApiPDLHost* pHost)
 void CPDLInit::SendPJL_SETRET(CApiPDLHost* pHost)
 {
     const bool bOn = JobRecords(pHost).main.bResolutionEnhancement;
-    Stream(pHost).Write(bOn ? "@PJL SET RET=ON \r\n" : "@PJL SET RET=OFF \r\n");
+    Stream(pHost).Format("@PJL SET RET=%s \r\n", OnOrOff(bOn));
 }
 
 void CPDLInit::SendPJL_SETMJOBRESERVE(CApiPDLHost* pHost)
 {
-    const bool bOff = JobRecords(pHost).main.dwTandem.bNoJobReservation;
-    Stream(pHost).Write(bOff ? "@PJL SET MJOBRESERVE=OFF \r\n" : "@PJL SET MJOBRESERVE=ON \r\n");
+    const bool bOn = !JobRecords(pHost).main.dwTandem.bNoJobReservation;
+    Stream(pHost).Format("@PJL SET MJOBRESERVE=%s \r\n", OnOrOff(bOn));
 }
 
 void CPDLInit::SendPJL_SETMJOBMANAGERCODE(CApiPDLHost* pHost)

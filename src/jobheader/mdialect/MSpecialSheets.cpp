@@ -4,6 +4,7 @@
 
 #include "base/Table.h"
 #include "jobheader/paper/DeviceNumbers.h"
+#include "jobheader/text/PjlText.h"
 
 namespace dodezo {
 namespace {
@@ -82,7 +83,7 @@ void CPDLInit::SendPJL_SETMINSERTTRAY(CApiPDLHost* pHost)
 void CPDLInit::SendPJL_SETMINSERTTYPE(CApiPDLHost* pHost)
 {
     const bool bByPages = JobRecords(pHost).main.dwInsert.bByPages;
-    Stream(pHost).Write(bByPages ? "@PJL SET MINSERTTYPE=PAGES \r\n" : "@PJL SET MINSERTTYPE=INTER \r\n");
+    Stream(pHost).Format("@PJL SET MINSERTTYPE=%s \r\n", bByPages ? "PAGES" : "INTER");
 }
 
 void CPDLInit::SendPJL_SETMSHEET(CApiPDLHost* pHost)
@@ -111,7 +112,7 @@ void CPDLInit::SendPJL_SETMINPUT(CApiPDLHost* pHost)
 void CPDLInit::SendPJL_SETMINSERTCOPY(CApiPDLHost* pHost)
 {
     const bool bCopy = JobRecords(pHost).main.dwInterleaf.bCopy;
-    Stream(pHost).Write(bCopy ? "@PJL SET MINSERTCOPY=ON \r\n" : "@PJL SET MINSERTCOPY=OFF \r\n");
+    Stream(pHost).Format("@PJL SET MINSERTCOPY=%s \r\n", OnOrOff(bCopy));
 }
 
 void CPDLInit::SendPJL_SETMSEPARATIONTRAY(CApiPDLHost* pHost)

@@ -27,14 +27,14 @@ void CPDLInit::SendPJL_SETKQUIETMODE(CApiPDLHost* pHost)
 {
     const JobRecords job(pHost);
     if (job.HasMain())
-        Stream(pHost).Format("@PJL SET KQUIETMODE=%s\r\n", job.main.bQuietMode ? "ON" : "OFF");
+        Stream(pHost).Format("@PJL SET KQUIETMODE=%s\r\n", OnOrOff(job.main.bQuietMode));
 }
 
 void CPDLInit::SendPJL_SETMTANDEM(CApiPDLHost* pHost)
 {
     const JobRecords job(pHost);
     const bool bOn = job.main.dwTandem.bOn && job.module.dwJobOptionBits.bTandem;
-    Stream(pHost).Format("@PJL SET MTANDEM=%s \r\n", bOn ? "ON" : "OFF");
+    Stream(pHost).Format("@PJL SET MTANDEM=%s \r\n", OnOrOff(bOn));
 }
 
 void CPDLInit::SendJobFinishNotice(CApiPDLHost* pHost)

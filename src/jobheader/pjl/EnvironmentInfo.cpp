@@ -3,20 +3,16 @@
 #include "base/Numbers.h"
 #include "host/EnvironmentReport.h"
 #include "jobheader/TextGuard.h"
+#include "jobheader/text/PjlText.h"
 
 #include <cmath>
 
 namespace dodezo {
 namespace {
 
-std::string YesOrNo(uint32_t bValue)
+const char* YesOrNo(bool bValue)
 {
     return bValue ? "YES" : "NO";
-}
-
-std::string OnOrOff(uint32_t bValue)
-{
-    return bValue ? "ON" : "OFF";
 }
 
 std::string Number(uint16_t value)

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// How the senders prepare a name or a password for its line.
+// How the senders prepare a value for its line.
 namespace dodezo {
 
 // The text itself if it may stand between quotes, else an empty one.
@@ -16,6 +16,11 @@ std::string_view CutTypedText(std::string_view text, size_t nMostBytes);
 // The rest of a line behind its keyword: the guarded value in quotes, and the line end.
 std::string QuotedValue(std::string_view value);
 std::string EscapedValue(std::string_view value);
+
+constexpr const char* OnOrOff(bool bOn)
+{
+    return bOn ? "ON" : "OFF";
+}
 
 // All that the panels of the devices and the earliest hosts can show. The katakana are the half-width ones.
 constexpr bool IsAsciiOrKatakana(uint8_t byte)

@@ -49,7 +49,8 @@ public:
     // The copy count, from where the job flags say.
     [[nodiscard]] int32_t Copies() const;
 
-    // The first goes by the one record that the job options name, the second by either.
+    // The device mode and the main settings may each ask for collation. The job options say which of them counts, but
+    // some senders heed both.
     [[nodiscard]] bool IsCollated() const;
     [[nodiscard]] bool HasAnyCollateRequest() const { return main.dwMainFlags.bCollate || devMode.AsksForCollation(); }
 

@@ -232,8 +232,10 @@ private:
 
     void SendPaperComment();
     void SendMediaTypeComment();
+    static bool IsDictaline(const JobRecords& job);
     static bool CheckLongEnvelopeNames(const MdBase& model);
     static std::string_view GetDictalinePaperName(const JobRecords& job, uint16_t wPaperCode);
+    static std::string_view GetDictalineMediaName(const JobRecords& job, uint16_t wMediaCode);
 
     // ---- Document.cpp
 

@@ -19,6 +19,11 @@ constexpr Row<uint16_t, std::string_view> LongEnvelopeNames[] = {
 
 } // namespace
 
+bool CPdfPrinter::IsDictaline(const JobRecords& job)
+{
+    return TakesDictaline(job);
+}
+
 bool CPdfPrinter::CheckLongEnvelopeNames(const MdBase& model)
 {
     return model.Has(ModelCap::WideModelCode) && model.IsOf51Series();
@@ -30,11 +35,16 @@ std::string_view CPdfPrinter::GetDictalinePaperName(const JobRecords& job, uint1
     return envelope && CheckLongEnvelopeNames(job.model) ? *envelope : DictalinePaperName(job, wPaperCode);
 }
 
+std::string_view CPdfPrinter::GetDictalineMediaName(const JobRecords& job, uint16_t wMediaCode)
+{
+    return DictalineMediaName(job, wMediaCode);
+}
+
 void CPdfPrinter::SendPaperComment()
 {
     const JobRecords job(m_pHost);
     const PaperRecord* pForm = job.settings.GetFormRecord();
-    if (pForm && TakesDictaline(job))
+    if (pForm && IsDictaline(job))
         m_pWriter->WriteFormat("%%!R! CMNT Paper=%s; EXIT;\r\n", GetDictalinePaperName(job, pForm->wPaperCode));
 }
 
@@ -42,8 +52,8 @@ void CPdfPrinter::SendMediaTypeComment()
 {
     const JobRecords job(m_pHost);
     const auto wMediaCode = static_cast<uint16_t>(job.devMode.dmMediaType);
-    if (job.HasDevMode() && TakesDictaline(job))
-        m_pWriter->WriteFormat("%%!R! CMNT MediaType=%s; EXIT;\r\n", DictalineMediaName(job, wMediaCode));
+    if (job.HasDevMode() && IsDictaline(job))
+        m_pWriter->WriteFormat("%%!R! CMNT MediaType=%s; EXIT;\r\n", GetDictalineMediaName(job, wMediaCode));
 }
 
 } // namespace dodezo

@@ -53,33 +53,16 @@ constexpr Row<uint16_t, uint16_t> SizeNumbers[] = {
     {Paper::Younaga3, 47},
 };
 
-constexpr Row<uint32_t, uint32_t> SourceNumbers[] = {
-    {Source::Upper, 1},
-    {Source::Lower, 3},
-    {Source::Middle, 2},
-    {Source::Manual, SourceNumber::ManualFeed},
-    {Source::Envelope, SourceNumber::EnvelopeFeeder},
-    {Source::LargeCapacity, 5},
-    {Source::Cassette, 1},
-    {257, 4},
-    {258, 5},
-    {259, 6},
-    {261, 6},
-    {262, SourceNumber::ManualFeed},
-    {263, 3},
-    {264, 3},
-    {265, 4},
-    {266, 5},
-    {267, 6},
-    {268, 2},
-    {269, 3},
-    {270, 4},
-    {271, 5},
-    {272, 7},
-    {273, 3},
-    {274, 4},
-    {275, 6},
-    {276, 7},
+constexpr Group<uint32_t, uint32_t> SourceNumbers[] = {
+    {{Source::Manual, 262}, SourceNumber::ManualFeed},
+    {{Source::Upper, Source::Cassette}, 1},
+    {{Source::Middle, 268}, 2},
+    {{Source::Lower, 263, 264, 269, 273}, 3},
+    {{257, 265, 270, 274}, 4},
+    {{Source::LargeCapacity, 258, 266, 271}, 5},
+    {{259, 261, 267, 275}, 6},
+    {{272, 276}, 7},
+    {{Source::Envelope}, SourceNumber::EnvelopeFeeder},
 };
 
 bool IsLargePaper(uint16_t wPaperCode)

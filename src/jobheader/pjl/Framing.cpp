@@ -101,7 +101,7 @@ void CPDLInit::SendPJL_EOJ(CApiPDLHost* pHost)
         return;
     Stream(pHost).QuotedLine("@PJL EOJ NAME=\"", *name);
     if (ShowsReadyMessage(job.model))
-        Stream(pHost).Write(ReadyMessageOpening).Write("\"").Write("\r\n");
+        Stream(pHost).QuotedLine(ReadyMessageOpening, "");
 }
 
 // The name for the lines that open and close the job; nothing for a device that gets neither.

@@ -8,31 +8,16 @@ namespace dodezo {
 namespace {
 
 // From the host's code of a paper source to the device's tray number.
-constexpr Row<uint32_t, int> InputTrays[] = {
-    {Source::Upper, 2},
-    {Source::Lower, 5},
-    {Source::Middle, 3},
-    {Source::Manual, 1},
-    {Source::Envelope, 4},
-    {Source::Cassette, 2},
-    {257, 6},
-    {258, 7},
-    {259, 8},
-    {261, 4},
-    {262, 1},
-    {263, 5},
-    {264, 5},
-    {265, 6},
-    {266, 7},
-    {268, 3},
-    {269, 5},
-    {270, 6},
-    {271, 7},
-    {272, 9},
-    {273, 5},
-    {274, 6},
-    {275, 8},
-    {276, 9},
+constexpr Group<uint32_t, int> InputTrays[] = {
+    {{Source::Manual, 262}, 1},
+    {{Source::Upper, Source::Cassette}, 2},
+    {{Source::Middle, 268}, 3},
+    {{Source::Envelope, 261}, 4},
+    {{Source::Lower, 263, 264, 269, 273}, 5},
+    {{257, 265, 270, 274}, 6},
+    {{258, 266, 271}, 7},
+    {{259, 275}, 8},
+    {{272, 276}, 9},
 };
 
 bool AsksForLongEdgeFeed(FeedEdgeBits feed)

@@ -17,7 +17,8 @@ class Displacements {
 public:
     Plain Next(float exact)
     {
-        if (!std::isfinite(exact)) // the text matrix is singular
+        // Most text runs straight along one axis. What is not finite comes of a singular text matrix.
+        if (exact == 0 || !std::isfinite(exact))
             return {0};
         const double wanted = exact * 100.0 + m_owed;
         const double written = std::rint(wanted);

@@ -64,9 +64,13 @@ char* PutLongDigits(char* pOut, uint64_t value);
 
 inline char* PutDigits(char* pOut, uint64_t value)
 {
+    if (value < 10) {
+        *pOut = static_cast<char>('0' + value);
+        return pOut + 1;
+    }
     if (value >= 10000)
         return PutLongDigits(pOut, value);
-    return PutLastDigits(pOut, static_cast<uint32_t>(value), 1 + (value >= 10) + (value >= 100) + (value >= 1000));
+    return PutLastDigits(pOut, static_cast<uint32_t>(value), 2 + (value >= 100) + (value >= 1000));
 }
 
 inline char* PutSign(char* pOut, bool bNegative)
@@ -160,7 +164,11 @@ inline char* Put(char* pOut, Plain number)
     const double rounded = std::abs(double{value}) * 100 + NoFraction;
     const uint64_t nHundredths = std::bit_cast<uint64_t>(rounded) - std::bit_cast<uint64_t>(NoFraction);
     pOut = detail::PutDigits(detail::PutSign(pOut, value < 0), nHundredths / 100);
-    return detail::PutLastDigits(Put(pOut, '.'), static_cast<uint32_t>(nHundredths % 100), 2);
+    const auto fraction = static_cast<uint32_t>(nHundredths % 100);
+    pOut[0] = '.';
+    pOut[1] = static_cast<char>('0' + fraction / 10);
+    pOut[2] = static_cast<char>('0' + fraction % 10);
+    return pOut + 3;
 }
 
 constexpr size_t Room(Hex16 /*number*/)

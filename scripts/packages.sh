@@ -5,6 +5,7 @@ BUILD_PACKAGES=(g++ cmake ninja-build python3 zlib1g-dev libssl-dev libfreetype-
 FONT_PACKAGES=(fonts-dejavu-core fonts-liberation2)
 TEST_FONT_PACKAGES=(fonts-dejavu-extra fonts-cantarell fonts-wqy-microhei)
 TEST_PACKAGES=(qpdf poppler-utils poppler-data mupdf-tools opentype-sanitizer locales)
+BENCH_FONT_PACKAGES=(fonts-wqy-microhei fonts-tlwg-loma-ttf)
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix libz-mingw-w64-dev)
 WINE_PACKAGES=(wine wine64 fonts-wine fonts-wqy-microhei fonts-tlwg-loma-ttf)
 LINT_PACKAGES=(clang clang-format clang-tidy)

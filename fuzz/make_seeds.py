@@ -1,5 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the seeds of corpus/. The fonts are made here from nothing; the rest follows what the targets read."""
+"""Writes the seeds of corpus/. The fonts are made here from nothing; the rest follows what the targets read.
+
+The other files there were found by the fuzzers: each shows a fault, or the want of one safeguard.
+"""
+from itertools import accumulate
 from pathlib import Path
 from struct import pack
 
@@ -12,6 +16,11 @@ def words(*values):
 
 def longs(*values):
     return pack(f">{len(values)}I", *values)
+
+
+def starts(items):
+    """Where each item starts when they are joined, and where the last one ends."""
+    return list(accumulate(map(len, items), initial=0))
 
 
 def join(*parts):
@@ -44,7 +53,8 @@ def name_table(platform):
     return words(0, 4, 6 + len(records)) + records + storage
 
 
-SEGMENTS = words(3, 1) + longs(12) + words(4, 42, 0, 6, 4, 1, 2, 0x43, 0xE9, -1, 0, 0x41, 0xE9, -1, -0x40, 0, 1, 0, 4, 0, 3)
+SEGMENTS = words(3, 1) + longs(12) + words(4, 42, 0, 6, 4, 1, 2,
+                                           0x43, 0xE9, -1, 0, 0x41, 0xE9, -1, -0x40, 0, 1, 0, 4, 0, 3)
 GROUPS = words(3, 10) + longs(12) + words(12, 0) + longs(40, 0, 2, 0x41, 0x43, 1, 0x1F600, 0x1F600, 4)
 
 
@@ -67,7 +77,7 @@ def truetype(long_loca, shown=b"", **choices):
     def composite(*parts): return words(-1, 0, 0, 500, 700, *parts)
     glyphs = [b"", triangle, composite(0x23, 1, 0, 0, 0x0A, 3, 0, 0x2000), triangle,
               composite(0x82, 2, 0, 1, 0, 0, 1), composite(0x42, 5, 0, 1, 1)]  # the last one is part of itself
-    offsets = [sum(map(len, glyphs[:i])) for i in range(len(glyphs) + 1)]
+    offsets = starts(glyphs)
     curves = b"".join(pack("<HH", kind, 3) + pack("<6i", *(n << 16 for n in (9, 0, 9, 9, 0, 9))) for kind in (1, 2, 3))
     return font_file(longs(0x10000), common_tables(long_loca, **choices) | {
         "glyf": b"".join(glyphs),
@@ -79,17 +89,17 @@ def truetype(long_loca, shown=b"", **choices):
 
 
 def cff(charset=None):
-    def index(*items): return words(len(items)) + join(1, *(1 + sum(map(len, items[:i])) for i in range(len(items) + 1)), *items)
+    def index(*items): return words(len(items)) + join(1, *(1 + start for start in starts(items)), *items)
     def number(value): return b"\x1C" + words(value)
 
-    def start(offset):
+    def head(offset):
         top = number(offset) + join(17, 30, 0x0A, 0x5F, 12, 2)
         if charset:
             top = number(391) + number(392) + join(139, 12, 30) + top + number(offset + len(outlines)) + join(15)
         return join(1, 0, 4, 1) + index(b"Seed") + index(top) + index(b"Seed", b"Order") + words(0)
 
     outlines = index(*[join(14)] * 6)
-    return font_file(b"OTTO", common_tables() | {"CFF ": start(len(start(0))) + outlines + (charset or b"")})
+    return font_file(b"OTTO", common_tables() | {"CFF ": head(len(head(0))) + outlines + (charset or b"")})
 
 
 FONTS = {
@@ -127,34 +137,43 @@ BITMAPS = {
 }
 
 
-def fill(mix=COPY): return join(1, 0, mix, 1, 0, 0)
-def stretch(rop): return join(5, 0, rop, PLACE, 0, 1, 0)
-def blit(rop, source=True): return join(6, 0 if source else 12, rop, PLACE, 0, 0, 8, 8, 0, 0, 0)
-def text(codes, halftone=False): return join(7, 0, codes, *(join(9 * i, 50) for i in range(len(codes))), 0, 0, 200, 200, halftone, bytes(9))
-def font(flags, name): return join(12, pack("<I", flags), 0, 0, 100, 0, 0, 0, bytes(4), name, 0, 0)
-def bitmap(depth): return join(13, picture(depth))
+(FILL_RECT, FILL, STROKE, STROKE_AND_FILL, LINE, STRETCH, BLIT, TEXT, CHANGE_BRUSH, CHANGE_PEN, CHANGE_PATH,
+ CHANGE_CLIP, CHANGE_FONT, CHANGE_BITMAP, CHANGE_PAGE, CALL_FOR_JOB) = range(16)
 
 
-RECTANGLE = join(0, 0, 1, 1, 2, 40, 60, 0, 0)
-STROKE, STROKE_AND_FILL, LINE = join(2, 0, COPY, 0), join(3, 0, COPY, 0, 0, 0), join(4, 0, 2, 0, 0, 9, 9, 0, 0, 0)
-SHAPES = RECTANGLE + fill() + STROKE + STROKE_AND_FILL + LINE
-HATCH, PATTERN = join(8, RED, 2, 4), join(8, RED, 6, 0, picture(1))
-DASHED_PEN = join(9, RED, 3, pack("<I", 0x11107), 2, 4, 2, 0)
+def fill(mix=COPY): return join(FILL, 0, mix, 1, 0, 0)
+def stretch(rop): return join(STRETCH, 0, rop, PLACE, 0, 1, 0)
+def blit(rop, source=True): return join(BLIT, 0 if source else 12, rop, PLACE, 0, 0, 8, 8, 0, 0, 0)
+def font(flags, name): return join(CHANGE_FONT, pack("<I", flags), 0, 0, 100, 0, 0, 0, bytes(4), name, 0, 0)
+def bitmap(depth): return join(CHANGE_BITMAP, picture(depth))
+
+
+def text(codes, halftone=False):
+    positions = (join(9 * i, 50) for i in range(len(codes)))
+    return join(TEXT, 0, codes, *positions, 0, 0, 200, 200, halftone, bytes(9))
+
+
+SHAPES = join(FILL_RECT, 0, 1, 1, 2, 40, 60, 0, 0, fill(), STROKE, 0, COPY, 0, STROKE_AND_FILL, 0, COPY, 0, 0, 0,
+              LINE, 0, 2, 0, 0, 9, 9, 0, 0, 0)
+HATCH, PATTERN = join(CHANGE_BRUSH, RED, 2, 4), join(CHANGE_BRUSH, RED, 6, 0, picture(1))
+DASHED_PEN = join(CHANGE_PEN, RED, 3, pack("<I", 0x11107), 2, 4, 2, 0)
 CURVE = join(2, pack("<H", 0x10), 1, 0, 0, pack("<H", 0x84), 3, 9, 0, 9, 9, 0, 9)
-REGION_CLIP, PATH_CLIP = join(11, 1, 2, 0, 0, 50, 50, 60, 60, 90, 90), join(11, 2, CURVE)
-NEXT_PAGE, END_PAGE, START_JOB, END_JOB = join(15, 0), join(15, 2, 1), join(15, 3), join(15, 4)
+REGION_CLIP, PATH_CLIP = join(CHANGE_CLIP, 1, 2, 0, 0, 50, 50, 60, 60, 90, 90), join(CHANGE_CLIP, 2, CURVE)
+NEXT_PAGE, END_PAGE, START_JOB, END_JOB = (join(CALL_FOR_JOB, *call) for call in ([0], [2, 1], [3], [4]))
 TRUETYPE, BOLD_ITALIC = 8, 0x600
 
 CALLS = {
-    "shapes-under-clips": join(PLAIN, SHAPES, REGION_CLIP, DASHED_PEN, 10, CURVE, SHAPES, PATH_CLIP, SHAPES),
+    "shapes-under-clips": join(PLAIN, SHAPES, REGION_CLIP, DASHED_PEN, CHANGE_PATH, CURVE, SHAPES, PATH_CLIP,
+                               SHAPES),
     "hatches-and-patterns": join(COMPRESSED, HATCH, SHAPES, blit(PAT_COPY, False), NEXT_PAGE, PATTERN, SHAPES),
     "text": join(PLAIN, font(TRUETYPE | BOLD_ITALIC, "Seed"), text("ABC"), REGION_CLIP, text("AA", True), text(" "),
-                 10, CURVE, font(TRUETYPE, "@Seed"), text("AB")),
+                 CHANGE_PATH, CURVE, font(TRUETYPE, "@Seed"), text("AB")),
     "text-without-fonts": join(NO_FONTS, font(TRUETYPE, "Seed"), text("A(\\"), text("A\u3042"), NEXT_PAGE, text("B")),
     "picture-through-a-mask": join(PLAIN, bitmap(24), stretch(SRC_INVERT), bitmap(1), stretch(SRC_AND), bitmap(24),
                                    stretch(SRC_INVERT), bitmap(1), blit(SRC_PAINT), bitmap(8), blit(SRC_AND)),
     "picture-through-a-path": join(GRAY, bitmap(24), stretch(SRC_INVERT), fill(AND), stretch(SRC_INVERT),
-                                   blit(PAT_INVERT, False), fill(AND), blit(PAT_INVERT, False), fill(XOR), fill(AND), fill(XOR)),
+                                   blit(PAT_INVERT, False), fill(AND), blit(PAT_INVERT, False),
+                                   fill(XOR), fill(AND), fill(XOR)),
     "out-of-order": join(PRINTED, END_PAGE, SHAPES, END_PAGE, END_JOB, SHAPES, START_JOB, SHAPES, NEXT_PAGE, SHAPES),
     "encrypted": join(ENCRYPTED, SHAPES, text("AB"), stretch(SRC_COPY)),
 }
@@ -163,8 +182,9 @@ CALLS = {
 
 
 def header(language, document, texts, code_page=0, density=200, capabilities=b"\xB7"):
-    settings = join(pack("<I", 1 + language), density, bytes(5), 1, bytes(8), capabilities * 32, 0, 0, 200, 240, 0xC1, 0, 1, 0, 0, 7, 4, 0)
-    return join(code_page, language, document, settings, 0, 0, pack("<H", 1 + language), *texts, 0)
+    records = join(pack("<I", 1 + language), density, bytes(5), 1, bytes(8), capabilities * 32)
+    answers = join(0, 0, 200, 240, 0xC1, 0, 1, 0, 0, 7, 4, 0)
+    return join(code_page, language, document, records, answers, 0, 0, pack("<H", 1 + language), *texts, 0)
 
 
 PLAIN_TEXTS = "Writer - Report.xls", "DESK\\ada", "1, 3-5"
@@ -179,14 +199,16 @@ HEADERS = {
 }
 
 HEADING = b"[Date, Job Name, Color Page Count, Monochrome Page Count]\r\n"
-RECORDS = b"\r\n".join(b"%s 08:00:00, Report, Color = 1, Mono = 2" % day for day in (b"2023/12/31", b"2024/05/15", b"2024/05/16", b"2024/06/15"))
+RECORDS = b"\r\n".join(b"%s 08:00:00, Report, Color = 1, Mono = 2" % day
+                       for day in (b"2023/12/31", b"2024/05/15", b"2024/05/16", b"2024/06/15"))
 LOGS = {
     "new": join(0, 0, 1, 2, 5, "Report"),
     "old-and-recent-records": join(0, 0, 3, 2, 5, "Report", HEADING, RECORDS),
     "name-with-a-line-end": join(1, 1, 1, 2, 5, "a\r\n" + "\u8868" * 50, HEADING),
 }
 
-STRINGS = '// "A comment"\r\n[0009]\r\n915   "OK"\r\n 02624 "One text "\r\n  "in two pieces"\r\n\r\n[0011]\r\n7 "x"\r\n\r\n'
+STRINGS = ('// "A comment"\r\n[0009]\r\n915   "OK"\r\n 02624 "One text "\r\n  "in two pieces"\r\n\r\n'
+           '[0011]\r\n7 "x"\r\n\r\n')
 TEXTS = {"narrow": STRINGS.encode("ascii"), "wide": b"\xFF\xFE" + STRINGS.encode("utf-16-le")}
 
 for target, seeds in dict(bitmap=BITMAPS, calls=CALLS, font=FONTS, header=HEADERS, log=LOGS, texts=TEXTS).items():

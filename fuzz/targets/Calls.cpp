@@ -7,6 +7,7 @@
 #include "support/TestFont.h"
 
 #include <bit>
+#include <utility>
 
 using namespace dodezo;
 using namespace dodezo::fuzz;
@@ -49,10 +50,17 @@ public:
         m_job.Start();
         while (!m_input.IsUsedUp())
             (this->*m_input.OneOf(Steps))();
-        m_job.End();
+        EndDocument();
     }
 
 private:
+    // The module turns any exception into a failed job, so this is the only place where one shows.
+    void EndDocument()
+    {
+        const bool bExpected = std::exchange(m_bInDocument, false) && m_pdl.m_pHost;
+        Require(m_job.End() == bExpected, "a document that was started is delivered, whatever was drawn");
+    }
+
     void ChangeBrush() { m_brush = ReadBrush(m_input); }
     void ChangePen() { m_pen = ReadPen(m_input); }
     void ChangePath() { m_outline.path = m_path = ReadPath(m_input); }
@@ -104,10 +112,10 @@ private:
             m_pdl.EmitEndPage(m_input.Byte(), 0);
             break;
         case 3:
-            m_pdl.EmitStartDoc(Context);
+            m_bInDocument = m_pdl.EmitStartDoc(Context) == Success;
             break;
         case 4:
-            m_job.End();
+            EndDocument();
             break;
         default:
             m_pdl.AttachHost(m_input.Mostly(&m_job.host));
@@ -222,6 +230,7 @@ private:
     Input m_input;
     Job m_job;
     CDodEzo& m_pdl = m_job.pdl;
+    bool m_bInDocument = true;
 
     test::Brush m_brush;
     test::Pen m_pen;

@@ -4,9 +4,8 @@
 #include "fuzz/support/Checks.h"
 #include "fuzz/support/Settings.h"
 #include "fuzz/support/Target.h"
+#include "fuzz/support/posix/HeldLibraries.h"
 #include "support/TestPolicyClient.h"
-
-#include <iconv.h>
 
 using namespace dodezo;
 using namespace dodezo::fuzz;
@@ -17,23 +16,6 @@ namespace {
 constexpr size_t MostStreamBytes = 20'000;
 
 constexpr uint32_t CodePages[] = {1252, 932, 936, 949, 950, 1251, 65001};
-
-// Loading these anew for each input would take most of the time.
-class HeldLibraries {
-public:
-    HeldLibraries()
-    {
-        platform::Loader::Get().Load(test::TestProgramFolder() + u"ZRPC60_EN.dll");
-        for (const uint32_t nCodePage : CodePages) {
-            const iconv_t converter = iconv_open("UTF-16LE", Format("CP%d", nCodePage).c_str());
-            if (reinterpret_cast<intptr_t>(converter) != -1)
-                m_converters.emplace_back(converter, iconv_close);
-        }
-    }
-
-private:
-    std::vector<std::shared_ptr<void>> m_converters;
-};
 
 // Each is checked alone, so that none can finish what another has left open.
 template <class... Senders>
@@ -94,7 +76,7 @@ void Decide(Job& job)
 int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     using enum PdlId;
-    static const HeldLibraries held;
+    static const HeldLibraries held(CodePages);
     Input input({pData, nSize});
     const uint32_t nCodePage = input.OneOf(CodePages);
     const PdlId language = input.OneOf({PclXl, Pcl, PclVariant, Vrse, Pdf, Zozi, Dozav, PdlId(99)});

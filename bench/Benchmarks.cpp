@@ -51,7 +51,7 @@ benchmark::internal::Benchmark* Add(const char* pszName, Workload* makeJob)
     return benchmark::RegisterBenchmark(pszName, Save, makeJob)->Unit(benchmark::kMillisecond);
 }
 
-// The count doubles four times, and the library says which curve fits the times best. It should say "N".
+// The count doubles four times, and the library names the curve that fits best: "N", or with some noise "NlgN".
 void AddGrowing(const char* pszName, Workload* makeJob, int nLargest)
 {
     benchmark::internal::Benchmark* pBenchmark = Add(pszName, makeJob)->Complexity();

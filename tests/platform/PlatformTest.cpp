@@ -39,6 +39,15 @@ TEST(CodePage, SubstitutesWhatItCannotConvert)
     EXPECT_EQ(Encode(u"a", 12345), std::nullopt);
 }
 
+TEST(File, IsRemovedUnderTheNameThatMadeIt)
+{
+    const ScratchFolder folder;
+    const std::u16string path = folder.Path().u16string() + u"\\\u00E9\u8868\U0001F600";
+    ASSERT_TRUE(File::Open(path, OpenMode::CreateNew));
+    EXPECT_TRUE(FileSystem::Get().Remove(path));
+    EXPECT_THAT(folder.Names(), testing::IsEmpty());
+}
+
 TEST(File, ReadsWhatWasWritten)
 {
     const File file = File::CreateTemporary(u"~QV");

@@ -132,7 +132,7 @@ public:
     void SetLineCap(PdfLineCap cap);
     void SetLineJoin(PdfLineJoin join);
     void SetLineWidth(uint16_t wWidth);
-    void SetDash(std::string array, uint16_t wPhase);
+    void SetDash(std::string array, uint16_t wDashPhase);
     void SetMiterLimit(uint16_t wLimit);
 
     // Back to PDF's default, for what is stroked without a pen. They write nothing unless a pen has changed it.
@@ -302,8 +302,8 @@ private:
     // The job
     CApiPDLHost* m_pHost;
     JobOptions m_options;
-    std::u16string m_targetFile;
-    platform::File m_tempFile;
+    std::u16string m_wszTargetFile;
+    platform::File m_hTempFile;
 
     // The document
     std::unique_ptr<CPdfWriter> m_pWriter;

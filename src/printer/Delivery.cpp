@@ -31,15 +31,15 @@ std::u16string TargetName(const JobRecords& job, const JobOptions& options)
 bool CPdfPrinter::InitPdfHandle()
 {
     if (IsSaveToFile()) {
-        m_targetFile = TargetName(JobRecords(m_pHost), m_options);
-        if (m_targetFile.empty()) {
+        m_wszTargetFile = TargetName(JobRecords(m_pHost), m_options);
+        if (m_wszTargetFile.empty()) {
             DebugTrace("CPdfPrinter::InitPdfHandle() - 'Error --- Save To File target filename is NULL!'\n");
             return false;
         }
     }
 
-    m_tempFile = platform::File::CreateTemporary(u"~QV");
-    if (m_tempFile)
+    m_hTempFile = platform::File::CreateTemporary(u"~QV");
+    if (m_hTempFile)
         return true;
     DebugTrace("CPdfPrinter::InitPdfHandle() - 'Error CreateFile!' : %d\n", platform::System::Get().LastError());
     return false;
@@ -47,7 +47,7 @@ bool CPdfPrinter::InitPdfHandle()
 
 bool CPdfPrinter::RewindTempFile(std::string_view operation) const
 {
-    if (m_tempFile && m_tempFile.Seek(0))
+    if (m_hTempFile && m_hTempFile.Seek(0))
         return true;
     DebugTrace("CPdfPrinter::%s() - 'Inexisting File Handle or No Temp file exists!'\n", operation);
     return false;
@@ -55,7 +55,7 @@ bool CPdfPrinter::RewindTempFile(std::string_view operation) const
 
 bool CPdfPrinter::DumpToSpooler()
 {
-    return RewindTempFile("DumpToSpooler") && m_pWriter->CopyFileToSink(m_tempFile) == GetPdfFileSize();
+    return RewindTempFile("DumpToSpooler") && m_pWriter->CopyFileToSink(m_hTempFile) == GetPdfFileSize();
 }
 
 bool CPdfPrinter::DumpToLocal()
@@ -65,12 +65,12 @@ bool CPdfPrinter::DumpToLocal()
     if (!IsSaveToFile())
         return true;
 
-    FileReplacement target(m_targetFile);
+    FileReplacement target(m_wszTargetFile);
     if (!target.Output()) {
         DebugTrace("CPdfPrinter::DumpToLocal() - 'Failed to create target PDF File!'\n");
         return false;
     }
-    return m_pWriter->CopyFile(m_tempFile, target.Output()) == GetPdfFileSize() && target.Commit();
+    return m_pWriter->CopyFile(m_hTempFile, target.Output()) == GetPdfFileSize() && target.Commit();
 }
 
 } // namespace dodezo

@@ -7,7 +7,7 @@ bool CPdfPrinter::EmitStartDocument()
     // Without a resolution, no place on a page has a meaning.
     if (m_options.wResolutionX == 0 || m_options.wResolutionY == 0 || !InitPdfHandle())
         return false;
-    m_pWriter = std::make_unique<CPdfWriter>(&m_tempFile, m_pHost);
+    m_pWriter = std::make_unique<CPdfWriter>(&m_hTempFile, m_pHost);
 
     CFile_Header header(m_pWriter.get());
     header.SetPdfVersion(GetPdfVersion());

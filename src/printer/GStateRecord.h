@@ -31,8 +31,8 @@ enum class TextRenderMode {
 inline constexpr std::string_view SolidDash = "[]";
 
 struct DashPattern {
-    std::string array{SolidDash};
-    uint16_t wPhase = 0;
+    std::string szDashPattern{SolidDash};
+    uint16_t wDashPhase = 0;
 
     bool operator==(const DashPattern&) const = default;
 };
@@ -68,27 +68,27 @@ struct GStateRecord {
     bool bClipped = false; // at this very level
     std::vector<Rect> clipRects;
 
-    StateParameter<ColorRef> fillColor;
-    StateParameter<ColorRef> strokeColor;
-    StateParameter<ColorSpace> colorSpace; // of the component operators
-    StateParameter<PdfLineCap> lineCap;
-    StateParameter<PdfLineJoin> lineJoin;
+    StateParameter<ColorRef> crFillColor;
+    StateParameter<ColorRef> crStrokeColor;
+    StateParameter<ColorSpace> nColorSpace; // of the component operators
+    StateParameter<PdfLineCap> nLineCap;
+    StateParameter<PdfLineJoin> nLineJoin;
     StateParameter<DashPattern> dash;
-    StateParameter<uint16_t> lineWidth{1};
-    TextRenderMode textRenderMode = TextRenderMode::Fill;
+    StateParameter<uint16_t> wLineWidth{1};
+    TextRenderMode dwTextRender = TextRenderMode::Fill;
 
     // Makes a copy of one level's record the record of the next: the values stay, but none counts as written.
     void ResetGraphicsState()
     {
         bClipped = false;
         clipRects.clear();
-        fillColor.Forget();
-        strokeColor.Forget();
-        colorSpace = StateParameter<ColorSpace>();
-        lineCap.Forget();
-        lineJoin.Forget();
+        crFillColor.Forget();
+        crStrokeColor.Forget();
+        nColorSpace = StateParameter<ColorSpace>();
+        nLineCap.Forget();
+        nLineJoin.Forget();
         dash.Forget();
-        lineWidth.Forget();
+        wLineWidth.Forget();
     }
 };
 

@@ -65,9 +65,9 @@ void CPdfPrinter::SetExtGState(const TransparencyRecord& record)
 
 void CPdfPrinter::SetFillColor(ColorRef color)
 {
-    if (!GState().fillColor.Change(color))
+    if (!GState().crFillColor.Change(color))
         return;
-    GState().colorSpace.Forget();
+    GState().nColorSpace.Forget();
     MarkColorPage(color);
     if (IsGrayOutput()) {
         WriteGray(*m_pCurrentPage, color);
@@ -80,7 +80,7 @@ void CPdfPrinter::SetFillColor(ColorRef color)
 
 void CPdfPrinter::SetStrokeColor(ColorRef color)
 {
-    if (!GState().strokeColor.Change(color))
+    if (!GState().crStrokeColor.Change(color))
         return;
     MarkColorPage(color);
     if (IsGrayOutput()) {
@@ -94,33 +94,33 @@ void CPdfPrinter::SetStrokeColor(ColorRef color)
 
 void CPdfPrinter::SetFillColorSpace(ColorSpace space)
 {
-    if (!GState().colorSpace.Change(space))
+    if (!GState().nColorSpace.Change(space))
         return;
-    GState().fillColor.Forget();
+    GState().crFillColor.Forget();
     Write('/', NameOf(space), " cs\n");
 }
 
 void CPdfPrinter::SetFillColorN(uint32_t color)
 {
-    if (GState().colorSpace.Get() == ColorSpace::Unknown)
+    if (GState().nColorSpace.Get() == ColorSpace::Unknown)
         return;
-    GState().fillColor.Forget();
+    GState().crFillColor.Forget();
     WriteComponents(color);
     Write("scn\n");
 }
 
 void CPdfPrinter::SetStrokeColorN(uint32_t color)
 {
-    if (GState().colorSpace.Get() == ColorSpace::Unknown)
+    if (GState().nColorSpace.Get() == ColorSpace::Unknown)
         return;
-    GState().strokeColor.Forget();
+    GState().crStrokeColor.Forget();
     WriteComponents(color);
     Write("SCN\n");
 }
 
 void CPdfPrinter::WriteComponents(uint32_t color)
 {
-    const ColorSpace space = GState().colorSpace.Get();
+    const ColorSpace space = GState().nColorSpace.Get();
     if (space == ColorSpace::DeviceGray) {
         WriteGray(*m_pCurrentPage, color);
     } else if (space == ColorSpace::DeviceRGB) {
@@ -145,8 +145,8 @@ bool CPdfPrinter::SetPatternFill(CApiObjBrush& brush, const BitmapView& cell, Pa
         Write("/Pattern cs\n");
     }
     Write("/P", pPattern->GetResourceId(), " scn\n");
-    GState().fillColor.Forget();
-    GState().colorSpace.Forget();
+    GState().crFillColor.Forget();
+    GState().nColorSpace.Forget();
     return true;
 }
 
@@ -156,33 +156,33 @@ bool CPdfPrinter::SetPatternStroke(const BitmapView& cell)
     if (!pPattern)
         return false;
     Write("/Pattern CS\n/P", pPattern->GetResourceId(), " SCN\n");
-    GState().strokeColor.Forget();
+    GState().crStrokeColor.Forget();
     return true;
 }
 
 void CPdfPrinter::SetLineCap(PdfLineCap cap)
 {
-    if (GState().lineCap.Change(cap))
+    if (GState().nLineCap.Change(cap))
         Write(static_cast<int>(cap), " J \n");
 }
 
 void CPdfPrinter::SetLineJoin(PdfLineJoin join)
 {
-    if (GState().lineJoin.Change(join))
+    if (GState().nLineJoin.Change(join))
         Write(static_cast<int>(join), " j \n");
 }
 
 void CPdfPrinter::SetLineWidth(uint16_t wWidth)
 {
-    if (GState().lineWidth.Change(wWidth))
+    if (GState().wLineWidth.Change(wWidth))
         Write(wWidth, " w \n");
 }
 
-void CPdfPrinter::SetDash(std::string array, uint16_t wPhase)
+void CPdfPrinter::SetDash(std::string array, uint16_t wDashPhase)
 {
-    const DashPattern dash = {std::move(array), wPhase};
+    const DashPattern dash = {std::move(array), wDashPhase};
     if (GState().dash.Change(dash))
-        Write(dash.array, ' ', dash.wPhase, " d \n");
+        Write(dash.szDashPattern, ' ', dash.wDashPhase, " d \n");
 }
 
 void CPdfPrinter::SetMiterLimit(uint16_t wLimit)
@@ -192,19 +192,19 @@ void CPdfPrinter::SetMiterLimit(uint16_t wLimit)
 
 void CPdfPrinter::ResetDash()
 {
-    if (GState().dash.Get().array != SolidDash)
+    if (GState().dash.Get().szDashPattern != SolidDash)
         SetDash(std::string(SolidDash), 0);
 }
 
 void CPdfPrinter::ResetLineJoin()
 {
-    if (GState().lineJoin.Get() != PdfLineJoin::Miter)
+    if (GState().nLineJoin.Get() != PdfLineJoin::Miter)
         SetLineJoin(PdfLineJoin::Miter);
 }
 
 void CPdfPrinter::ResetLineWidth()
 {
-    if (GState().lineWidth.Get() != 1)
+    if (GState().wLineWidth.Get() != 1)
         SetLineWidth(1);
 }
 

@@ -101,7 +101,7 @@ void CPdfPrinter::SetTextMatrix(const PdfMatrix& matrix)
 
 void CPdfPrinter::SetTextRenderMode(TextRenderMode mode)
 {
-    if (std::exchange(GState().textRenderMode, mode) != mode)
+    if (std::exchange(GState().dwTextRender, mode) != mode)
         Write(static_cast<int>(mode), " Tr\n");
 }
 

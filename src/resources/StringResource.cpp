@@ -32,7 +32,7 @@ std::optional<StringResource> StringResource::Parse(ByteView data)
         return std::nullopt;
     StringResource resource;
     resource.m_data = data;
-    resource.m_bWide = AsText(data).starts_with("\xFF\xFE");
+    resource.m_bWideSection = AsText(data).starts_with("\xFF\xFE");
     return resource;
 }
 
@@ -59,7 +59,7 @@ char16_t StringResource::At(size_t nAt) const
 {
     if (nAt >= Length())
         return u'\0';
-    return static_cast<char16_t>(m_bWide ? m_data[2 * nAt] | m_data[2 * nAt + 1] << 8 : m_data[nAt]);
+    return static_cast<char16_t>(m_bWideSection ? m_data[2 * nAt] | m_data[2 * nAt + 1] << 8 : m_data[nAt]);
 }
 
 bool StringResource::Holds(size_t nAt, std::string_view piece) const

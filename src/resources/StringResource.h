@@ -26,7 +26,7 @@ public:
     // Nothing for an empty resource, and for one in big-endian UTF-16.
     static std::optional<StringResource> Parse(ByteView data);
 
-    [[nodiscard]] bool IsWide() const { return m_bWide; }
+    [[nodiscard]] bool IsWide() const { return m_bWideSection; }
 
     // The position that follows the section's header.
     [[nodiscard]] std::optional<size_t> FindSection(uint16_t wLanguage) const;
@@ -34,7 +34,7 @@ public:
     [[nodiscard]] std::optional<std::u16string> FindText(size_t nSection, uint16_t nId, size_t nMostUnits) const;
 
 private:
-    [[nodiscard]] size_t Length() const { return m_bWide ? m_data.size() / 2 : m_data.size(); }
+    [[nodiscard]] size_t Length() const { return m_bWideSection ? m_data.size() / 2 : m_data.size(); }
     [[nodiscard]] char16_t At(size_t nAt) const; // zero outside the text
     [[nodiscard]] bool Holds(size_t nAt, std::string_view piece) const;
     [[nodiscard]] bool IsHeader(size_t nAt) const;
@@ -43,7 +43,7 @@ private:
     [[nodiscard]] std::u16string ReadQuoted(size_t nQuote, size_t nMostUnits) const;
 
     ByteView m_data;
-    bool m_bWide = false;
+    bool m_bWideSection = false;
 };
 
 } // namespace dodezo

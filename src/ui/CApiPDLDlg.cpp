@@ -26,13 +26,13 @@ intptr_t CApiPDLDlg::DoModal(WindowHandle hParent, platform::ModuleHandle hModul
 
     // The next run may be in another language.
     m_hSmallFont.reset();
-    m_resourceHandler.reset();
-    return m_result == Result::Failed ? Failed : result;
+    m_pResourceHandler.reset();
+    return m_nResult == Result::Failed ? Failed : result;
 }
 
 bool CApiPDLDlg::Init(platform::ModuleHandle hModule, uint64_t qwContext, CApiDlgHost* pHost)
 {
-    m_result = Result::Cancel;
+    m_nResult = Result::Cancel;
     m_pDlgHost = pHost;
     m_qwContext = qwContext;
     m_hInstance = hModule;
@@ -64,7 +64,7 @@ bool CApiPDLDlg::Dispatch(WindowHandle hDialog, const DialogMessage& message)
         OnInitDialog(hDialog, message.wParam, message.lParam);
         break;
     case DialogMessage::Kind::Command:
-        if (m_result != Result::Failed)
+        if (m_nResult != Result::Failed)
             OnCommand(hDialog, message.wParam, message.lParam);
         break;
     case DialogMessage::Kind::Destroy:
@@ -83,9 +83,9 @@ bool CApiPDLDlg::Dispatch(WindowHandle hDialog, const DialogMessage& message)
 // A failure stands, even if the command in which it happened goes on to accept the dialog.
 void CApiPDLDlg::End(Result result)
 {
-    if (m_result != Result::Failed)
-        m_result = result;
-    m_dialog.End(static_cast<intptr_t>(m_result));
+    if (m_nResult != Result::Failed)
+        m_nResult = result;
+    m_dialog.End(static_cast<intptr_t>(m_nResult));
 }
 
 void CApiPDLDlg::RunSubDialog(CApiDialog&& dialog)

@@ -55,7 +55,7 @@ protected:
 
     // Running
     void End(Result result);
-    [[nodiscard]] bool IsAccepted() const { return m_result == Result::Ok; }
+    [[nodiscard]] bool IsAccepted() const { return m_nResult == Result::Ok; }
     void RunSubDialog(CApiDialog&& dialog);
     void EnableDlgItems(std::initializer_list<platform::ControlId> ids, bool bEnable);
 
@@ -99,11 +99,11 @@ private:
     CApiDlgHost* m_pDlgHost = nullptr;
     uint64_t m_qwContext = 0;
     platform::ModuleHandle m_hInstance = nullptr;
-    Result m_result = Result::Cancel;
+    Result m_nResult = Result::Cancel;
     uint32_t m_nUILanguage = static_cast<uint32_t>(Language::English);
     platform::Typeface m_face;
     int32_t m_nPointSize = 0;
-    std::optional<CResourceHandler> m_resourceHandler;
+    std::optional<CResourceHandler> m_pResourceHandler;
 };
 
 } // namespace dodezo

@@ -110,14 +110,14 @@ std::u16string CApiPDLDlg::TextModulePath() const
 
 CResourceHandler& CApiPDLDlg::ResourceHandler()
 {
-    if (!m_resourceHandler) {
+    if (!m_pResourceHandler) {
         // Unlike the font and the layout, the texts follow the switch only when it is exactly 1.
         std::optional<uint16_t> fixedLanguage;
         if (m_pModulePrivate->bFixedUILanguage == 1)
             fixedLanguage = static_cast<uint16_t>(m_pModulePrivate->dwUILanguage);
-        m_resourceHandler.emplace(CResourceHandler::Source{TextModulePath(), m_hInstance}, fixedLanguage);
+        m_pResourceHandler.emplace(CResourceHandler::Source{TextModulePath(), m_hInstance}, fixedLanguage);
     }
-    return *m_resourceHandler;
+    return *m_pResourceHandler;
 }
 
 std::u16string CApiPDLDlg::LoadText(TextId id, size_t nMostUnits)

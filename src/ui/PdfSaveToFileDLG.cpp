@@ -116,21 +116,21 @@ void PdfSaveToFileDLG::LoadLanguage()
 void PdfSaveToFileDLG::LoadSettings()
 {
     const ModulePrivateData& settings = *m_pModulePrivate;
-    m_saveMode = settings.dwSaveOptions.mode;
+    m_bySaveMode = settings.dwSaveOptions.mode;
     m_bAutoSave = settings.dwSaveOptions.bAutoSave;
-    m_fileNameChoice = settings.dwSaveOptions.fileName;
-    m_folder = settings.wszDefaultFolder.View();
+    m_byFileNameChoice = settings.dwSaveOptions.fileName;
+    m_wszFolder = settings.wszDefaultFolder.View();
 }
 
 void PdfSaveToFileDLG::ShowSaveMode()
 {
     // An owner password forbids printing.
     if (m_bPdfSecurity && m_pModulePrivate->wSecurityOptions.bOwnerPassword) {
-        m_saveMode = SaveMode::SaveOnly;
+        m_bySaveMode = SaveMode::SaveOnly;
         m_dialog.DisableDlgItem(Control::SaveAndPrint);
     }
-    m_dialog.SetCheck(Control::SaveOnly, m_saveMode == SaveMode::SaveOnly);
-    m_dialog.SetCheck(Control::SaveAndPrint, m_saveMode == SaveMode::SaveAndPrint);
+    m_dialog.SetCheck(Control::SaveOnly, m_bySaveMode == SaveMode::SaveOnly);
+    m_dialog.SetCheck(Control::SaveAndPrint, m_bySaveMode == SaveMode::SaveAndPrint);
     m_dialog.SetCheck(Control::AutoSave, m_bAutoSave);
 }
 
@@ -148,7 +148,7 @@ void PdfSaveToFileDLG::SelectFileNameChoice()
 {
     size_t nSelected = 0;
     for (size_t i = 0; i < std::size(FileNameEntries); ++i) {
-        if (ChoiceOfEntry(i) == m_fileNameChoice)
+        if (ChoiceOfEntry(i) == m_byFileNameChoice)
             nSelected = i;
     }
     m_dialog.Select(Control::FileName, nSelected);
@@ -171,10 +171,10 @@ intptr_t PdfSaveToFileDLG::OnCommand(WindowHandle, uintptr_t wParam, intptr_t)
     const auto command = platform::Command::Unpack(wParam);
     switch (command.id) {
     case Control::SaveOnly:
-        m_saveMode = SaveMode::SaveOnly;
+        m_bySaveMode = SaveMode::SaveOnly;
         break;
     case Control::SaveAndPrint:
-        m_saveMode = SaveMode::SaveAndPrint;
+        m_bySaveMode = SaveMode::SaveAndPrint;
         break;
     case Control::AutoSave:
         m_bAutoSave = !m_bAutoSave;
@@ -200,7 +200,7 @@ intptr_t PdfSaveToFileDLG::OnCommand(WindowHandle, uintptr_t wParam, intptr_t)
 
 void PdfSaveToFileDLG::ShowFolder()
 {
-    SetItemText(Control::Folder, m_folder);
+    SetItemText(Control::Folder, m_wszFolder);
 }
 
 void PdfSaveToFileDLG::ReadFolder()
@@ -208,12 +208,12 @@ void PdfSaveToFileDLG::ReadFolder()
     if (m_bAnsiHost) {
         FixedText<char, MaxPath> text{};
         m_dialog.ReadText(Control::Folder, text.units);
-        m_folder = CopyString(text.View(), m_nCodePage);
+        m_wszFolder = CopyString(text.View(), m_nCodePage);
     } else {
-        m_folder = m_dialog.Text(Control::Folder, LongestPath);
+        m_wszFolder = m_dialog.Text(Control::Folder, LongestPath);
     }
-    if (m_folder.size() >= 2)
-        m_folder = WithClosingBackslash(std::move(m_folder));
+    if (m_wszFolder.size() >= 2)
+        m_wszFolder = WithClosingBackslash(std::move(m_wszFolder));
 }
 
 void PdfSaveToFileDLG::BrowseForFolder()
@@ -222,11 +222,11 @@ void PdfSaveToFileDLG::BrowseForFolder()
     const std::u16string caption = LoadText(TextId::SelectLocation);
     if (m_bAnsiHost) {
         if (const auto chosen = shell.BrowseForFolderAnsi(m_dialog.Handle(), CopyString(caption, m_nCodePage))) {
-            m_folder = CopyString(*chosen, m_nCodePage);
+            m_wszFolder = CopyString(*chosen, m_nCodePage);
             ShowFolder();
         }
     } else if (const auto chosen = shell.BrowseForFolder(m_dialog.Handle(), caption)) {
-        m_folder = WithClosingBackslash(*chosen);
+        m_wszFolder = WithClosingBackslash(*chosen);
         ShowFolder();
     }
 }
@@ -256,7 +256,7 @@ void PdfSaveToFileDLG::OnOk()
 {
     if (m_bAutoSave) {
         ReadFolder();
-        if (const std::optional<TextId> refusal = LookUp(Refusals, ValidateFolder(m_folder))) {
+        if (const std::optional<TextId> refusal = LookUp(Refusals, ValidateFolder(m_wszFolder))) {
             ShowMessage(*refusal, TextId::SaveTitle);
             m_dialog.Focus(Control::Folder);
             return;
@@ -272,10 +272,10 @@ intptr_t PdfSaveToFileDLG::ApplySettings(WindowHandle, uintptr_t, intptr_t)
 
     ModulePrivateData& settings = *m_pModulePrivate;
     const size_t nSelected = m_dialog.Selection(Control::FileName).value_or(0);
-    settings.dwSaveOptions.mode = m_saveMode;
+    settings.dwSaveOptions.mode = m_bySaveMode;
     settings.dwSaveOptions.bAutoSave = m_bAutoSave;
-    settings.dwSaveOptions.fileName = ChoiceOfEntry(nSelected).value_or(m_fileNameChoice);
-    settings.wszDefaultFolder.Assign(CutText(m_folder, LongestPath));
+    settings.dwSaveOptions.fileName = ChoiceOfEntry(nSelected).value_or(m_byFileNameChoice);
+    settings.wszDefaultFolder.Assign(CutText(m_wszFolder, LongestPath));
     return 1;
 }
 

@@ -35,10 +35,10 @@ private:
     void OnOk();
 
     bool m_bPdfSecurity;
-    SaveMode m_saveMode = SaveMode::SaveOnly;
+    SaveMode m_bySaveMode = SaveMode::SaveOnly;
     bool m_bAutoSave = false;
-    FileNameChoice m_fileNameChoice = FileNameChoice::Replace;
-    std::u16string m_folder;
+    FileNameChoice m_byFileNameChoice = FileNameChoice::Replace;
+    std::u16string m_wszFolder;
     bool m_bIgnoreFolderChange = false; // the edit's next change is the dialog's own doing
 };
 

@@ -116,9 +116,11 @@ static void check_forwarding(void* pdl, PdlHost* host, Plugin* plugins)
     expect(call, 0, plugins[0].invocations);
     expect(call, 1, plugins[1].invocations);
     const InvokeCall* got = &plugins[1].last;
-    expect(call, ForwardOperation, got->operation);
-    expect_true(call, got->pdl == pdl && got->host == host);
-    expect_true(call, got->a == 11 && got->b == &b && got->c == &c && got->f == 0.5f && got->d == 44 && got->e == &e);
+    if (got->operation != ForwardOperation || got->pdl != pdl || got->host != host || got->a != 11 || got->b != &b ||
+        got->c != &c || got->f != 0.5f || got->d != 44 || got->e != &e)
+        fail("%s: plug-in got (%u, %p, %p, %u, %p, %p, %g, %u, %p), not (%u, %p, %p, 11, %p, %p, 0.5, 44, %p)", call,
+             got->operation, got->pdl, got->host, got->a, got->b, got->c, (double)got->f, got->d, got->e,
+             ForwardOperation, pdl, (void*)host, (void*)&b, (void*)&c, (void*)&e);
 
     static const Answer Unhandled[] = {ANSWER(ForwardUnhandledA, 1), ANSWER(ForwardUnhandledB, 1)};
     for (size_t n = 0; n < sizeof Unhandled / sizeof Unhandled[0]; ++n) {

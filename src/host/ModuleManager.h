@@ -62,22 +62,22 @@ struct ModuleQueryRecord {
     uint64_t qwEntryValue;
 };
 
-// The host's module table.
+// The host's module table, slot by slot (see host/Slots.h), and two fields that lie after its table pointer.
 class CApiModuleManager {
 public:
     static constexpr uint32_t FormattingSignature = 'W' << 24 | 't' << 16 | 'M' << 8 | 'M';
 
-    virtual bool GetModuleRegistryEntry(const char* pszName, ModuleRegistryEntry* pEntry) = 0;
-    virtual bool SetModuleRegistryEntry(const char* pszName, const ModuleRegistryEntry* pEntry) = 0;
-    virtual bool RemoveModuleRegistryEntry(const char* pszPrefix, uint32_t nIndex) = 0;
+    /* 0 */ virtual bool GetModuleRegistryEntry(const char* pszName, ModuleRegistryEntry* pEntry) = 0;
+    /* 1 */ virtual bool SetModuleRegistryEntry(const char* pszName, const ModuleRegistryEntry* pEntry) = 0;
+    /* 2 */ virtual bool RemoveModuleRegistryEntry(const char* pszPrefix, uint32_t nIndex) = 0;
 
-    virtual bool IsAnsi() = 0;
-    virtual void AnsiToWide(char16_t* pOut, const char* pszIn, uint32_t dwFlags) = 0; // at most MaxPath units
-    virtual uint64_t GetModuleFileValue(const char16_t* pszPath) = 0;
+    /* 3 */ virtual bool IsAnsi() = 0;
+    /* 4 */ virtual void AnsiToWide(char16_t* pOut, const char* pszIn, uint32_t dwFlags) = 0; // at most MaxPath units
+    /* 5 */ virtual uint64_t GetModuleFileValue(const char16_t* pszPath) = 0;
 
     // Fill in the "%s" of a module's file-name pattern. The first is there only if FormatsFileNames().
-    virtual const char* FormatModuleFileName(const char* pszPattern) = 0;
-    virtual void FormatModuleFileNameW(const char16_t* pszPattern, char16_t* pOut, uint32_t nUnits) = 0;
+    /* 6 */ virtual const char* FormatModuleFileName(const char* pszPattern) = 0;
+    /* 7 */ virtual void FormatModuleFileNameW(const char16_t* pszPattern, char16_t* pOut, uint32_t nUnits) = 0;
 
     [[nodiscard]] bool FormatsFileNames() const { return m_dwSignature == FormattingSignature && m_dwFormatting; }
 

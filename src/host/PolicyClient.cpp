@@ -30,7 +30,9 @@ PolicyKey MakePolicyKey(CApiSettings& settings, std::u16string_view printerName)
     const std::u16string_view secondName = HostText(settings.GetPrinterNameAltW());
     if (!bCreated && secondName != HostText(settings.GetPrinterNameW()))
         key = PrinterKeyPath(settings, secondName);
-    return {u"HKEY_CURRENT_USER\\" + key + u"\\PolicyManager", bCreated};
+    FixedText<char16_t, MaxPath> root{};
+    settings.PrependRootW(root.units, u"HKEY_CURRENT_USER\\");
+    return {std::u16string(root.View()) + key + u"\\PolicyManager", bCreated};
 }
 
 } // namespace dodezo

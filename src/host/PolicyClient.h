@@ -21,12 +21,8 @@ public:
     QvPolicyMgrDlg* operator->() const { return m_pObject.get(); }
 
 private:
-    struct Releaser {
-        void operator()(QvPolicyMgrDlg* pObject) const { pObject->Release(1); }
-    };
-
     platform::Library m_library;
-    std::unique_ptr<QvPolicyMgrDlg, Releaser> m_pObject;
+    Released<QvPolicyMgrDlg> m_pObject;
 };
 
 // Where the client keeps its values for a printer. The printer's key is created; when that fails, the path names the

@@ -2,6 +2,7 @@
 
 #include "host/FixedText.h"
 #include "host/MainPrivateData.h"
+#include "host/Slots.h"
 #include "platform/Handles.h"
 
 #include <cstdint>
@@ -16,23 +17,25 @@ enum class PolicyValue : uint32_t {
     RegistryPassword = 19, // get: a wide text
 };
 
-// The object of the print-management client, a sibling module of the driver. See PolicyClient.
+// The object of the print-management client, a sibling module of the driver, slot by slot (see host/Slots.h). See
+// PolicyClient.
 class QvPolicyMgrDlg {
 public:
-    virtual void Release(uint32_t bFree) = 0;
+    /* 0 */ virtual void* Release(uint32_t dwFlags) = 0;
 
     // *pSize is the buffer's size in bytes, and comes back as the value's.
-    virtual bool GetValue(PolicyValue id, void* pBuffer, uint32_t* pSize) = 0;
-    virtual bool SetValue(PolicyValue id, const void* pValue) = 0;
+    /* 1 */ virtual bool GetValue(PolicyValue id, void* pBuffer, uint32_t* pSize) = 0;
+    /* 2 */ virtual bool SetValue(PolicyValue id, const void* pValue) = 0;
 
-    virtual bool ShowDialog(platform::WindowHandle hOwner, const char16_t* pszUserId, const char16_t* pszUserInfo,
-                            const char16_t* pszUserName, const char16_t* pszPassword, const char16_t* pszRegistryPath,
-                            uint8_t bOption, uint32_t dwReserved1, uint32_t dwReserved2) = 0;
-    virtual bool GetResult(uint32_t dwKind, uint32_t* pResult, uint32_t dwReserved) = 0;
-    virtual void Close() = 0;
-    virtual bool ShowDialogEx(platform::WindowHandle hOwner, const char16_t* pszUserId, const char16_t* pszUserInfo,
-                              const char16_t* pszRegistryPath, uint8_t bOption, uint32_t dwReserved1,
-                              uint32_t dwReserved2) = 0;
+    /* 3 */ virtual bool ShowDialog(platform::WindowHandle hOwner, const char16_t* pszUserId,
+                                    const char16_t* pszUserInfo, const char16_t* pszUserName,
+                                    const char16_t* pszPassword, const char16_t* pszRegistryPath, uint8_t bOption,
+                                    uint32_t dwReserved1, uint32_t dwReserved2) = 0;
+    /* 4 */ virtual bool GetResult(uint32_t dwKind, uint32_t* pResult, uint32_t dwReserved) = 0;
+    /* 5 */ virtual void Close() = 0;
+    /* 6 */ virtual bool ShowDialogEx(platform::WindowHandle hOwner, const char16_t* pszUserId,
+                                      const char16_t* pszUserInfo, const char16_t* pszRegistryPath, uint8_t bOption,
+                                      uint32_t dwReserved1, uint32_t dwReserved2) = 0;
 
 protected:
     ~QvPolicyMgrDlg() = default;

@@ -31,6 +31,7 @@ public:
     CDodEzo();
     ~CDodEzo() override;
 
+    void* Release(uint32_t dwFlags) override { return DeletingDestructor(this, dwFlags); }
     void AttachHost(CApiPDLHost* pHost) override;
     void RefreshHostObject() override;
     void SetParam(uint32_t dwValue) override { m_dwHostParam = dwValue; }

@@ -7,6 +7,7 @@ namespace dodezo {
 // The PDF language adds no controls to the driver's pages, so this only resets its options when it is asked to.
 class CDodEzoControlSet final : public CApiCtrlSetCollection {
 public:
+    void* Release(uint32_t dwFlags) override { return DeletingDestructor(this, dwFlags); }
     void SetId(uint32_t dwId) override { m_dwId = dwId; }
     uint32_t GetId() override { return m_dwId; }
 

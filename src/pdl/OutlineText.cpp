@@ -22,10 +22,10 @@ bool IsOutlineOnlyFace(const FontDescription& font)
 }
 
 // Null when the host cannot make it.
-std::unique_ptr<CApiObjBrush> CreateCheckerboardBrush(CApiPDLHost& host, ColorRef color)
+OwnedBrush CreateCheckerboardBrush(CApiPDLHost& host, ColorRef color)
 {
     constexpr int32_t Size = 8;
-    std::unique_ptr<CApiObjBrush> pBrush(host.CreateBrush(nullptr));
+    OwnedBrush pBrush(host.CreateBrush(nullptr));
     BrushDescription* pDescription = pBrush ? pBrush->GetDescription() : nullptr;
     if (!pDescription)
         return nullptr;

@@ -22,6 +22,9 @@ namespace dodezo {
 // is stored, and DoModal reports a failure.
 class CApiPDLDlg : public CApiDialog, private platform::DialogHandler {
 public:
+    virtual ~CApiPDLDlg() = default;
+
+    void* Release(uint32_t dwFlags) final { return DeletingDestructor(this, dwFlags); }
     intptr_t DoModal(platform::WindowHandle hParent, platform::ModuleHandle hModule, uint64_t qwContext,
                      CApiDlgHost* pHost) noexcept final;
 

@@ -151,18 +151,18 @@ TEST_F(Exports, BadCommandsAndMissingArguments)
 
 TEST_F(Exports, GetClassKnowsItsClassesInAnyCase)
 {
-    const std::unique_ptr<CApiPDL> pPdl(static_cast<CApiPDL*>(GetClass("cdodezo", 14)));
+    const Released<CApiPDL> pPdl(static_cast<CApiPDL*>(GetClass("cdodezo", 14)));
     ASSERT_TRUE(pPdl);
     pPdl->SetParam(5);
     EXPECT_EQ(pPdl->GetParam(), 5U);
 
-    const std::unique_ptr<CApiCtrlSetCollection> pControls(
+    const Released<CApiCtrlSetCollection> pControls(
         static_cast<CApiCtrlSetCollection*>(GetClass("CDODEZOCONTROLSET", 14)));
     ASSERT_TRUE(pControls);
     pControls->SetId(9);
     EXPECT_EQ(pControls->GetId(), 9U);
 
-    EXPECT_TRUE(std::unique_ptr<CApiDialog>(static_cast<CApiDialog*>(GetClass("PdlDlg", 14))));
+    EXPECT_TRUE(Released<CApiDialog>(static_cast<CApiDialog*>(GetClass("PdlDlg", 14))));
     EXPECT_EQ(GetClass("CDodEzo2", 14), nullptr);
     EXPECT_EQ(GetClass(nullptr, 14), nullptr);
     EXPECT_THAT(system.errorBoxes, IsEmpty());

@@ -141,7 +141,7 @@ auto ResultsWithTooLittleMemory(Call call)
 template <class Interface>
 bool CanCreate(const char* pszClass)
 {
-    return std::unique_ptr<Interface>(static_cast<Interface*>(GetClass(pszClass, ModuleInterfaceVersion))) != nullptr;
+    return Released<Interface>(static_cast<Interface*>(GetClass(pszClass, ModuleInterfaceVersion))) != nullptr;
 }
 
 TEST_F(Faults, GetClassGivesNoObjectWithoutMemory)

@@ -161,7 +161,7 @@ RichJob::Outcome RichJob::Run()
 void RichJob::Play(Outcome& outcome)
 {
     const FaultyMemory memory(memoryFaults);
-    const std::unique_ptr<CApiPDL> pPdl(static_cast<CApiPDL*>(GetClass("CDodEzo", ModuleInterfaceVersion)));
+    const Released<CApiPDL> pPdl(static_cast<CApiPDL*>(GetClass("CDodEzo", ModuleInterfaceVersion)));
     if (!pPdl)
         return;
 

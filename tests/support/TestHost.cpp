@@ -130,9 +130,9 @@ uint32_t TestPlugin::Invoke(uint32_t dwOperation, CApiPDL*, CApiPDLHost*, uint32
     return 0;
 }
 
-bool TestPlugin::Invoke(CApiPDLHost*)
+bool TestPlugin::InvokeJobQuery(CApiPDLHost*)
 {
-    calls.emplace_back("Invoke()");
+    calls.emplace_back("InvokeJobQuery()");
     return bAnswer;
 }
 

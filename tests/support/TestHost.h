@@ -131,7 +131,7 @@ public:
     bool HasCapability(PluginCapability capability) override;
     uint32_t Invoke(uint32_t dwOperation, CApiPDL*, CApiPDLHost*, uint32_t a, void*, void*, float, uint32_t d,
                     void*) override;
-    bool Invoke(CApiPDLHost*) override;
+    bool InvokeJobQuery(CApiPDLHost*) override;
     void ApplyOptions1(uint8_t bPdlSelector, MainPrivateData*, uint32_t a, uint32_t b) override;
     void ApplyOptions10(uint8_t bPdlSelector, MainPrivateData*, uint32_t a, uint32_t b) override;
 };

@@ -45,9 +45,10 @@ void TestPolicyClient::SetFactory(PolicyClientFactory* pFactory) const
     reinterpret_cast<void (*)(PolicyClientFactory*)>(Loader::Get().Loader::Find(m_hLibrary, "SetFactory"))(pFactory);
 }
 
-void TestPolicyClient::Release(uint32_t bFree)
+void* TestPolicyClient::Release(uint32_t dwFlags)
 {
-    calls.push_back(Format("Release(%u)", bFree));
+    calls.push_back(Format("Release(%u)", dwFlags));
+    return this;
 }
 
 bool TestPolicyClient::GetValue(PolicyValue id, void* pBuffer, uint32_t* pSize)

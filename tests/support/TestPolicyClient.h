@@ -27,7 +27,7 @@ public:
     // left out.
     std::vector<std::string> calls;
 
-    void Release(uint32_t bFree) override;
+    void* Release(uint32_t dwFlags) override;
     bool GetValue(PolicyValue id, void* pBuffer, uint32_t* pSize) override;
     bool SetValue(PolicyValue id, const void* pValue) override;
     bool ShowDialog(platform::WindowHandle, const char16_t* pszUserId, const char16_t* pszUserInfo,

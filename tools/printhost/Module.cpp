@@ -39,14 +39,14 @@ Module::Module(const std::string& file, Settings& settings)
     m_pdlClass = table.entries.begin()->second.szPdlClass.View();
 }
 
-std::unique_ptr<CApiPDL> Module::CreatePdl() const
+Released<CApiPDL> Module::CreatePdl() const
 {
-    return std::unique_ptr<CApiPDL>(static_cast<CApiPDL*>(Create(m_pdlClass)));
+    return Released<CApiPDL>(static_cast<CApiPDL*>(Create(m_pdlClass)));
 }
 
-std::unique_ptr<CApiDialog> Module::CreateOptionsDialog() const
+Released<CApiDialog> Module::CreateOptionsDialog() const
 {
-    return std::unique_ptr<CApiDialog>(static_cast<CApiDialog*>(Create("PDLDLG")));
+    return Released<CApiDialog>(static_cast<CApiDialog*>(Create("PDLDLG")));
 }
 
 void* Module::Create(const std::string& className) const

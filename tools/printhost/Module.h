@@ -18,8 +18,8 @@ public:
 
     [[nodiscard]] platform::ModuleHandle Handle() const { return m_library.Handle(); }
 
-    [[nodiscard]] std::unique_ptr<CApiPDL> CreatePdl() const;
-    [[nodiscard]] std::unique_ptr<CApiDialog> CreateOptionsDialog() const;
+    [[nodiscard]] Released<CApiPDL> CreatePdl() const;
+    [[nodiscard]] Released<CApiDialog> CreateOptionsDialog() const;
 
 private:
     template <class Function>

@@ -53,7 +53,7 @@ bool CPDLInit::HasFeatureSet(CApiPDLHost* pHost, std::string_view name)
 bool CPDLInit::AskPluginOfKind5(CApiPDLHost* pHost)
 {
     CApiPlugin* pPlugin = FindPlugin(*pHost, PluginCapability::JobQuery);
-    return pPlugin && pPlugin->Invoke(pHost);
+    return pPlugin && pPlugin->InvokeJobQuery(pHost);
 }
 
 bool CPDLInit::IsCodePair13And11(CApiLayoutInfo* pLayout, uint32_t nFirst, uint32_t nSecond)

@@ -60,7 +60,7 @@ int main(int argc, char** argv)
 
     TestHost host;
     host.settings.model.wPdfLevel = 17;
-    const std::unique_ptr<CApiDialog> pDialog(static_cast<CApiDialog*>(pGetClass("PDLDLG", ModuleInterfaceVersion)));
+    const Released<CApiDialog> pDialog(static_cast<CApiDialog*>(pGetClass("PDLDLG", ModuleInterfaceVersion)));
     WhenShown([&](Screen options) {
         ChooseEncryption(options, Widen(argv[2]));
         ChooseSaving(options);

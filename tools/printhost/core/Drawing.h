@@ -32,7 +32,7 @@ public:
     explicit Bitmap(Picture content) : picture(std::move(content)) {}
     virtual ~Bitmap() = default;
 
-    void Release(uint32_t /*bFree*/) override { delete this; }
+    void* Release(uint32_t dwFlags) override { return DeletingDestructor(this, dwFlags); }
     platform::BitmapHandle GetHandle() override { return nullptr; }
     BitmapHeader* GetInfoHeader() override { return &picture.header; }
     PaletteEntry* GetColorTable() override { return picture.colorTable.empty() ? nullptr : picture.colorTable.data(); }
@@ -55,6 +55,11 @@ public:
     explicit Brush(ColorRef color = Black) : description{BrushKind::Solid, color} {}
     Brush(Hatch hatch, ColorRef color) : description{BrushKind::Hatch, color}, m_hatch(hatch) {}
     explicit Brush(Picture cell) : description{BrushKind::Pattern, Black}, pattern(std::move(cell)) {}
+    Brush(const Brush&) = default;
+    Brush& operator=(const Brush&) = default;
+    ~Brush() = default;
+
+    void* Release(uint32_t dwFlags) override { return DeletingDestructor(this, dwFlags); }
 
     BrushDescription* GetDescription() override { return &description; }
     ColorRef GetColor() override { return description.color; }

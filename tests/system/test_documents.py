@@ -3,10 +3,15 @@ import re
 import subprocess
 from pathlib import Path
 
-from harness import SystemTest, job, rect, text
+from harness import ON_WINDOWS, SystemTest, job, rect, text
 
 EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
 UEL = b"\x1b%-12345X"
+
+
+def native(path):
+    """A path as the module sees it: Wine shows the root of the file system as drive Z."""
+    return "Z:" + str(path).replace("/", "\\") if ON_WINDOWS else str(path)
 
 
 class PageTest(SystemTest):
@@ -115,4 +120,16 @@ class DeliveryTest(SystemTest):
                 self.play(job(autoName={"folder": folder.name, "stamp": stamp}, **keys))
                 [saved] = folder.iterdir()
                 self.assertRegex(saved.name, rf"\A{name}\.pdf\Z")
+                self.assertEqual(self.document(saved).info()["Pages"], "1")
+
+    def test_an_automatic_name_with_a_stamp_fits_a_long_folder(self):
+        for letter, keys in [("f", {}), ("g", {"title": "Plan.docx"})]:
+            with self.subTest(**keys):
+                folder = self.folder / (letter * (238 - len(native(self.folder))))
+                folder.mkdir()
+                self.assertEqual(len(native(folder)), 239)  # printhost adds a separator
+                self.play(job(autoName={"folder": native(folder), "stamp": True}, **keys))
+                [saved] = folder.iterdir()
+                self.assertLessEqual(len(native(saved)), 259)
+                self.assertRegex(saved.name, r"\AQvPdf_\d{6}_\d\d\.pdf\Z")
                 self.assertEqual(self.document(saved).info()["Pages"], "1")

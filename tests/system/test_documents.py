@@ -4,6 +4,7 @@ import re
 import subprocess
 from pathlib import Path
 
+from document import tool
 from harness import EMULATOR, PRINTHOST, SystemTest, job, rect, text
 
 EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
@@ -68,6 +69,13 @@ class SecurityTest(SystemTest):
                 self.assertEqual((document.text(), document.info()["Title"]), ("Secret", "Plans"))
                 self.assertTrue(self.document("saved.pdf", "admin").structure("encrypt")["ownerpasswordmatched"])
                 self.assertEqual(subprocess.run(["qpdf", "--requires-password", document.path]).returncode, 0)
+
+    def test_an_aes_256_password_outside_ascii_opens_the_document_in_every_reader(self):
+        password = "pässwörd"
+        document = self.save(job(text("Secret"), title="Pläne", security={"level": 5, "user": password}), password)
+        self.assertEqual((document.text(), document.info()["Title"]), ("Secret", "Pläne"))
+        title = tool("mutool", "show", "-p", password, document.path, "trailer/Info/Title").decode().strip()
+        self.assertEqual(title, "<FEFF" + "Pläne".encode("utf-16-be").hex().upper() + ">")
 
     def saved_in_one_second(self, content, password):
         """Two documents of one job, from two runs of printhost that start together, and end within one second."""

@@ -51,7 +51,11 @@ TEST_F(SecurityHandler, UsesTheFirst32BytesOfAPassword)
 
 TEST(Passwords, AreUtf8AtRevision5AndTheSettingsBytesBefore)
 {
+    // Fifty euro signs of 1252 are 150 bytes of UTF-8, of which whole characters fill 126.
     const std::string euros(50, '\x80');
+    std::string cutEuros;
+    for (int i = 0; i < 42; ++i)
+        cutEuros += "\u20AC";
     const struct {
         SecurityLevel level;
         std::string stored;
@@ -60,12 +64,7 @@ TEST(Passwords, AreUtf8AtRevision5AndTheSettingsBytesBefore)
     } cases[] = {
         {SecurityLevel::Aes256, "p\xE4ssw\xF6rd", CodePage::Western, "p\u00E4ssw\u00F6rd"},
         {SecurityLevel::Aes256, "\x94\xE9\x96\xA7", CodePage::Japanese, "\u79D8\u5BC6"},
-        {SecurityLevel::Aes256, euros, CodePage::Western, [] {
-             std::string cut;
-             for (int i = 0; i < 42; ++i)
-                 cut += "\u20AC";
-             return cut;
-         }()},
+        {SecurityLevel::Aes256, euros, CodePage::Western, cutEuros},
         {SecurityLevel::Aes128, "p\xE4ssw\xF6rd", CodePage::Western, "p\xE4ssw\xF6rd"},
         {SecurityLevel::Rc4With128Bits, euros, CodePage::Western, euros},
         {SecurityLevel::Rc4With40Bits, "\x94\xE9", CodePage::Japanese, "\x94\xE9"},

@@ -58,19 +58,20 @@ class PrintingTest(SystemTest):
 
     def test_the_password_line_carries_the_bytes_that_open_the_document(self):
         def printed(level, password):
-            """The decoded bytes of the line, and the document; qpdf has opened it with the password."""
+            """The encoded bytes of the password line, and the document, which qpdf has opened with the password."""
             content = job(text("Sealed"), security={"level": level, "user": password})
-            [(header, document, _)] = self.take_apart(self.play(content, "--save", "saved.pdf", "--print", "-"), password)
+            stream = self.play(content, "--save", "saved.pdf", "--print", "-")
+            [(header, document, _)] = self.take_apart(stream, password)
             return bytes.fromhex(re.search(rb"KPASSWORD=([0-9A-F]*)\r\n", header)[1].decode()), document
 
         # The encoding is a fixed key stream, which a known password gives away.
         known = b"0123456789"
-        stream = bytes(a ^ b for a, b in zip(printed(5, known.decode())[0], known, strict=True))
+        key_stream = bytes(a ^ b for a, b in zip(printed(5, known.decode())[0], known, strict=True))
         password = "pässwörd"
         for level, sent in [(5, password.encode()), (3, password.encode("cp1252"))]:
             with self.subTest(level=level):
                 encoded, document = printed(level, password)
-                self.assertEqual(bytes(a ^ b for a, b in zip(encoded, stream[:len(encoded)], strict=True)), sent)
+                self.assertEqual(bytes(a ^ b for a, b in zip(encoded, key_stream[:len(encoded)], strict=True)), sent)
                 if level == 5:
                     self.assertEqual(document.text(), "Sealed")
 

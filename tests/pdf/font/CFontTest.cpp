@@ -192,7 +192,7 @@ Bytes GroupedCmap(const std::vector<std::pair<uint16_t, std::vector<std::array<u
 TEST(CFont, NamesAGlyphOfSeveralCharactersByTheLowestOutsidePrivateUse)
 {
     const std::vector<std::array<uint32_t, 3>> segmented = {
-        {0xE000, 0xE000, 6},   {0x20000, 0x20000, 6},   {0x29FCE, 0x29FCE, 5},   {0x29FD7, 0x29FD7, 5},
+        {0xE000, 0xE000, 6},   {0x20000, 0x20000, 6}, {0x29FCE, 0x29FCE, 5},   {0x29FD7, 0x29FD7, 5},
         {0x2F800, 0x2F801, 8}, {0xF0000, 0xF0000, 7}, {0x100000, 0x100000, 7},
     };
     const std::vector<std::array<uint32_t, 3>> manyToOne = {

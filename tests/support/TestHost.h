@@ -42,6 +42,8 @@ public:
     std::optional<WatermarkSettings> watermark;
     std::map<ModelItem, std::vector<CodeRecord>> codeRecords;
     std::map<std::string, std::string> featureSets;
+    uint32_t nFurtherFeatureSets = 0; // answers to the names that featureSets lacks, with a name that nobody asks for
+    uint32_t nFeatureSetQueries = 0;
     std::map<std::string, std::string> jobIds;
     std::map<uint32_t, std::u16string> hostStrings;
     std::map<uint32_t, uint32_t> inputSlots;

@@ -17,7 +17,8 @@ public:
     // Takes the texts from the host and the system, and the present time.
     void SetInfo(CApiPDLHost* pHost);
 
-    // Fixed by the first call, so that the ID that keyed the encryption is the one in the trailer.
+    // Fixed by the first call, so that the ID that keyed the encryption is the one in the trailer. Without the system's
+    // random bytes the writer fails.
     const DocumentId& GetDocumentId();
 
     uint32_t WriteObjectInfo() override;

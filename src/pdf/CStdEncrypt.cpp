@@ -1,6 +1,7 @@
 #include "pdf/CStdEncrypt.h"
 
 #include "base/Table.h"
+#include "base/Text.h"
 #include "crypto/Arc4.h"
 
 namespace dodezo {
@@ -67,24 +68,35 @@ CStdEncrypt::Handler CStdEncrypt::HandlerFor(SecurityLevel level)
     return LookUp(Handlers, level).value_or(Handlers[0].value);
 }
 
-void CStdEncrypt::SetEncrypt(const ModulePrivateData* pSettings, const DocumentId& id)
+void CStdEncrypt::SetEncrypt(const ModulePrivateData* pSettings, const DocumentId& id, uint32_t nCodePage)
 {
     if (!HasWriter("CStdEncrypt", "SetEncrypt"))
         return;
-    if (!pSettings || !ComputeEntries(*pSettings, id)) {
+    if (!pSettings || !ComputeEntries(*pSettings, id, nCodePage)) {
         m_key.clear();
         Writer().Fail(WriterError::Cipher);
     }
 }
 
-bool CStdEncrypt::ComputeEntries(const ModulePrivateData& settings, const DocumentId& id)
+std::string CStdEncrypt::PasswordBytes(SecurityLevel level, std::string_view stored, uint32_t nCodePage)
+{
+    constexpr size_t LongestUtf8Password = 127;
+    if (HandlerFor(level).method != CipherMethod::Aes256)
+        return std::string(stored);
+    const std::string utf8 = ToUtf8(ToWide(stored, nCodePage));
+    return std::string(CutText(utf8, LongestUtf8Password, CodePage::Utf8));
+}
+
+bool CStdEncrypt::ComputeEntries(const ModulePrivateData& settings, const DocumentId& id, uint32_t nCodePage)
 {
     m_handler = HandlerFor(settings.wSecurityLevel);
     m_lPermissions = settings.lPermissions;
 
     // An empty owner password would open the document for anybody.
-    const std::string_view user = settings.szUserPassword.View();
-    const std::string_view owner = settings.szOwnerPassword.IsEmpty() ? user : settings.szOwnerPassword.View();
+    const std::string user = PasswordBytes(settings.wSecurityLevel, settings.szUserPassword.View(), nCodePage);
+    const std::string owner = settings.szOwnerPassword.IsEmpty()
+                                  ? user
+                                  : PasswordBytes(settings.wSecurityLevel, settings.szOwnerPassword.View(), nCodePage);
 
     if (m_handler.method == CipherMethod::Aes256)
         return ComputeAes256Entries(user, owner) && ComputePerms();

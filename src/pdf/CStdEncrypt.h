@@ -8,7 +8,7 @@
 namespace dodezo {
 
 // The encryption dictionary of the standard security handler: revisions 2 to 4 of ISO 32000-1, 7.6.3, and revision 5
-// of its extension level 3. Passwords take part as the code-page bytes that the settings hold.
+// of its extension level 3.
 class CStdEncrypt : public CPdfObject {
 public:
     using PaddedPassword = std::array<uint8_t, 32>;
@@ -16,9 +16,14 @@ public:
     using CPdfObject::CPdfObject;
     ~CStdEncrypt() override;
 
-    // Computes the entries and the file key. When that cannot be done there is no key and the writer has failed, so
-    // that the document does not go out in the clear.
-    void SetEncrypt(const ModulePrivateData* pSettings, const DocumentId& id);
+    // Computes the entries and the file key, the settings' passwords read in the code page. When that cannot be done
+    // there is no key and the writer has failed, so that the document does not go out in the clear.
+    void SetEncrypt(const ModulePrivateData* pSettings, const DocumentId& id, uint32_t nCodePage);
+
+    // A password as the handler of the level takes it, and as a reader must be given it. Revisions 2 to 4 take the
+    // code-page bytes that the settings hold. Revision 5 takes UTF-8 (ISO 32000-2, 7.6.4.3.3), which readers derive
+    // from the text that they are given whatever their own code page is.
+    static std::string PasswordBytes(SecurityLevel level, std::string_view stored, uint32_t nCodePage);
 
     // What the writer needs in order to encrypt. The key is empty when there is none.
     [[nodiscard]] ByteView GetKey() const { return m_key; }
@@ -40,7 +45,7 @@ private:
     };
 
     static Handler HandlerFor(SecurityLevel level);
-    bool ComputeEntries(const ModulePrivateData& settings, const DocumentId& id);
+    bool ComputeEntries(const ModulePrivateData& settings, const DocumentId& id, uint32_t nCodePage);
 
     // Revisions 2 to 4
     void ComputeOwnerEntry(std::string_view userPassword, std::string_view ownerPassword);

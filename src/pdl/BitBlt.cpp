@@ -192,7 +192,7 @@ void CDodEzo::BlitAndMask(const BlitRecord& record, ImageTransfer& transfer)
 {
     if (m_rop.color) {
         m_pPrinter->SetFillColor(*m_rop.color);
-        transfer.MakeStencil(Paints::Ones);
+        transfer.MakeStencil(BlackBits(transfer.picture));
         transfer.PlaceUnscaled(Distance(record.destination.x, record.source.x),
                                Distance(record.destination.y, record.source.y));
     } else if ((record.pMask || IsPartial(record, transfer.picture)) && RenderToTempBitmap(record, transfer)) {
@@ -200,7 +200,7 @@ void CDodEzo::BlitAndMask(const BlitRecord& record, ImageTransfer& transfer)
         KeepAsMask(transfer, Paints::Zeros);
     } else {
         CropToSourceArea(record, transfer);
-        KeepAsMask(transfer, Paints::Ones);
+        KeepAsMask(transfer, BlackBits(transfer.picture));
     }
     DrawTransfer(transfer);
 }

@@ -25,13 +25,17 @@ constexpr bool PaintsWithCell(BrushKind kind)
     return kind == BrushKind::Hatch || kind == BrushKind::Pattern;
 }
 
+// The host draws a hatch as a pattern before its cell can be read. False when it cannot.
+inline bool PrepareCell(CApiObjBrush& brush)
+{
+    constexpr int32_t HatchSize = 16;
+    return KindOf(&brush) != BrushKind::Hatch || brush.MakeHatchPattern(HatchSize, HatchSize, 0, 1, 1);
+}
+
 // The picture that a hatch or pattern brush repeats; nothing when the host cannot supply it.
 inline std::optional<HostPicture> CellOf(CApiObjBrush& brush)
 {
-    constexpr int32_t HatchSize = 16;
-    if (KindOf(&brush) == BrushKind::Hatch && !brush.MakeHatchPattern(HatchSize, HatchSize, 0, 1, 1))
-        return std::nullopt;
-    return HostPicture::Of(brush);
+    return PrepareCell(brush) ? HostPicture::Of(brush) : std::nullopt;
 }
 
 } // namespace dodezo

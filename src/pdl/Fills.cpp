@@ -75,13 +75,20 @@ void CDodEzo::FillPathWithColor(const FillRecord& record)
 
 uint32_t CDodEzo::FillPathWithCell(const FillRecord& record)
 {
-    std::optional<HostPicture> cell = CellOf(*record.pBrush);
+    if (!PrepareCell(*record.pBrush))
+        return Failure;
+    std::optional<HostPicture> cell = HostPicture::Of(*record.pBrush);
+
+    // A pattern fill asks for nothing that may fail: a pattern brush without a cell leaves its path unfilled.
+    if (record.options.bPatternFill) {
+        if (cell)
+            FillPathWithPattern(record, std::move(*cell));
+        return Success;
+    }
     if (!cell)
         return Failure;
 
-    if (record.options.bPatternFill)
-        FillPathWithPattern(record, std::move(*cell));
-    else if (record.mix == Mix::And)
+    if (record.mix == Mix::And)
         AndPathWithPattern(record, std::move(*cell));
     else
         TilePath(record, *cell, PatternPaint::Opaque);

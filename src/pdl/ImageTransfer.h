@@ -11,6 +11,13 @@ enum class Paints {
     Ones,
 };
 
+// The bits of a 1-bit AND mask that are black, and so let through what the operations around the AND draw. Only the
+// first colour decides: a mask whose first colour is not white counts as black there.
+inline Paints BlackBits(const HostPicture& mask)
+{
+    return mask.Color(0) == White ? Paints::Ones : Paints::Zeros;
+}
+
 // A bitmap on its way to the page, as its raster operation shapes it.
 struct ImageTransfer {
     CApiObjBitmap& source;

@@ -90,7 +90,7 @@ void CDodEzo::PrepareStretchAnd(const StretchRecord& record, ImageTransfer& tran
             picture.SetColor(1, Black);
             transfer.options.bColorKey = true;
         } else if (std::exchange(m_rop.bXorDeferred, false) || bZeroIsWhite) {
-            KeepAsMask(transfer, bZeroIsWhite ? Paints::Ones : Paints::Zeros);
+            KeepAsMask(transfer, BlackBits(picture));
         }
         return;
     }

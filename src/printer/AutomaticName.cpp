@@ -12,6 +12,7 @@ namespace dodezo {
 namespace {
 
 constexpr std::u16string_view DefaultName = u"QvPdf";
+constexpr std::u16string_view Extension = u".pdf";
 
 bool IsUnfit(char16_t ch)
 {
@@ -36,12 +37,26 @@ bool NamesDevice(std::u16string_view fileName)
     return IsOneOf<std::u16string_view>(stem, u"con", u"prn", u"aux", u"nul", u"conin$", u"conout$");
 }
 
-std::u16string FileName(std::u16string_view name, const std::u16string& ending, size_t nMostUnits)
+std::u16string_view TitleThatFits(std::u16string_view name, std::u16string_view ending, size_t nMostUnits)
 {
     name = CutText(name, nMostUnits - std::min(nMostUnits, ending.size()));
-    while (!name.empty() && !platform::FitsFileName(std::u16string(name) + ending))
+    while (!name.empty() && !platform::FitsFileName(std::u16string(name).append(ending)))
         name = CutText(name, name.size() - 1);
-    return std::u16string(name.empty() ? DefaultName : name) + ending;
+    return name;
+}
+
+std::u16string FileName(std::u16string_view name, std::u16string_view stamp, size_t nMostUnits)
+{
+    const std::u16string ending = std::u16string(stamp).append(Extension);
+    const std::u16string_view title = TitleThatFits(name, ending, nMostUnits);
+    if (!title.empty())
+        return std::u16string(title) + ending;
+
+    // Without a title the stamp makes room for the default name, which is cut last. Where not even a letter of it
+    // fits, the name stays too long and the save fails, rather than write a file that has no name.
+    const std::u16string untitled = std::u16string(DefaultName).append(stamp);
+    const std::u16string_view cut = CutText(untitled, nMostUnits - std::min(nMostUnits, Extension.size()));
+    return std::u16string(cut.empty() ? untitled : cut).append(Extension);
 }
 
 } // namespace
@@ -50,11 +65,10 @@ std::u16string AutomaticName(std::u16string_view folder, std::u16string_view tit
 {
     const size_t nRoom = MaxPath - 1 - std::min(MaxPath - 1, folder.size());
     const std::u16string name = NameFromTitle(title);
-    const std::u16string ending = std::u16string(stamp) + u".pdf";
 
-    std::u16string fileName = FileName(name, ending, nRoom);
+    std::u16string fileName = FileName(name, stamp, nRoom);
     if (NamesDevice(fileName))
-        fileName = FileName(u'_' + name, ending, nRoom);
+        fileName = FileName(u'_' + name, stamp, nRoom);
     return std::u16string(folder) + fileName;
 }
 

@@ -43,9 +43,13 @@ uint32_t CPdfPrinter::GetPdfFileSize() const
     return m_pWriter ? m_pWriter->GetStreamSize() : 0;
 }
 
+// The device opens the document with what it decodes, so it gets the bytes that the security handler took.
 std::string CPdfPrinter::GetEncodedOpenPassword() const
 {
-    return CPdfEncryptor::EncodePassword(JobRecords(m_pHost).module.szUserPassword.View());
+    const JobRecords job(m_pHost);
+    const ModulePrivateData& module = job.module;
+    return CPdfEncryptor::EncodePassword(
+        CStdEncrypt::PasswordBytes(module.wSecurityLevel, module.szUserPassword.View(), job.settings.GetCodePage()));
 }
 
 CipherMethod CPdfPrinter::GetEncryptionMethod() const

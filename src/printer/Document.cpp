@@ -27,7 +27,8 @@ bool CPdfPrinter::EmitStartDocument()
 bool CPdfPrinter::StartSecurity()
 {
     m_pEncrypt = std::make_unique<CStdEncrypt>(m_pWriter.get(), NextObjectNumber());
-    m_pEncrypt->SetEncrypt(&JobRecords(m_pHost).module, m_pInfo->GetDocumentId());
+    const JobRecords job(m_pHost);
+    m_pEncrypt->SetEncrypt(&job.module, m_pInfo->GetDocumentId(), job.settings.GetCodePage());
     m_pWriter->SetKey(m_pEncrypt->GetKey());
     m_pWriter->SetMethod(GetEncryptionMethod());
     return m_pWriter->IsEnabled();

@@ -1,4 +1,5 @@
 #include "pdf/Document.h"
+#include "support/FaultyCrypto.h"
 #include "support/TestMachine.h"
 
 #include <gmock/gmock.h>
@@ -60,11 +61,34 @@ TEST_F(Info, KeepsItsFirstId)
     host.documentName = u"First";
     info.SetInfo(&host);
     const DocumentId id = info.GetDocumentId();
-    EXPECT_EQ(id, MD5Digest(WideBytes(u"First"), AsBytes("ZRPDV820.DLL Version 5.2printhostD:20240615141503+00'00'")));
-
     host.documentName = u"Second";
     info.SetInfo(&host);
     EXPECT_EQ(info.GetDocumentId(), id);
+}
+
+// Two documents of one name from one second would otherwise share their ID, and with it their file key.
+TEST_F(Info, IdsDifferByTheirRandomBytes)
+{
+    const auto idOf = [&](CPdfWriter& owner) {
+        CInfo other{&owner, 3};
+        other.SetInfo(&host);
+        return other.GetDocumentId();
+    };
+    host.documentName = u"Report";
+    info.SetInfo(&host);
+    EXPECT_NE(info.GetDocumentId(), idOf(writer));
+
+    FaultyCrypto crypto;
+    crypto.bFixedRandom = true;
+    CPdfWriter fixed{nullptr, &host};
+    const Bytes random = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    EXPECT_EQ(idOf(fixed), MD5Digest(WideBytes(u"Report"),
+                                     AsBytes("ZRPDV820.DLL Version 5.2printhostD:20240615141503+00'00'"), random));
+    EXPECT_EQ(fixed.GetError(), WriterError::None);
+
+    crypto.nFailingCall = crypto.nCalls;
+    idOf(fixed);
+    EXPECT_EQ(fixed.GetError(), WriterError::Cipher);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ protected:
     Bytes KeyAt(SecurityLevel level)
     {
         settings.wSecurityLevel = level;
-        encrypt.SetEncrypt(&settings, {});
+        encrypt.SetEncrypt(&settings, {}, CodePage::Western);
         return {encrypt.GetKey().begin(), encrypt.GetKey().end()};
     }
 
@@ -49,6 +49,30 @@ TEST_F(SecurityHandler, UsesTheFirst32BytesOfAPassword)
     EXPECT_EQ(AsText(CStdEncrypt::PadPassword(std::string(40, 'x'))), std::string(32, 'x'));
 }
 
+TEST(Passwords, AreUtf8AtRevision5AndTheSettingsBytesBefore)
+{
+    // Fifty euro signs of 1252 are 150 bytes of UTF-8, of which whole characters fill 126.
+    const std::string euros(50, '\x80');
+    std::string cutEuros;
+    for (int i = 0; i < 42; ++i)
+        cutEuros += "\u20AC";
+    const struct {
+        SecurityLevel level;
+        std::string stored;
+        uint32_t nCodePage;
+        std::string taken;
+    } cases[] = {
+        {SecurityLevel::Aes256, "p\xE4ssw\xF6rd", CodePage::Western, "p\u00E4ssw\u00F6rd"},
+        {SecurityLevel::Aes256, "\x94\xE9\x96\xA7", CodePage::Japanese, "\u79D8\u5BC6"},
+        {SecurityLevel::Aes256, euros, CodePage::Western, cutEuros},
+        {SecurityLevel::Aes128, "p\xE4ssw\xF6rd", CodePage::Western, "p\xE4ssw\xF6rd"},
+        {SecurityLevel::Rc4With128Bits, euros, CodePage::Western, euros},
+        {SecurityLevel::Rc4With40Bits, "\x94\xE9", CodePage::Japanese, "\x94\xE9"},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(CStdEncrypt::PasswordBytes(row.level, row.stored, row.nCodePage), row.taken) << row.stored;
+}
+
 TEST_F(SecurityHandler, DrawsAFreshKeyForAes256AndLeavesTheHostsRandomNumbersAlone)
 {
     std::srand(1);
@@ -71,7 +95,7 @@ TEST_F(SecurityHandler, SealsThePermissionsUnderTheFileKey)
 
 TEST_F(SecurityHandler, FailsTheDocumentWithoutSettings)
 {
-    encrypt.SetEncrypt(nullptr, {});
+    encrypt.SetEncrypt(nullptr, {}, CodePage::Western);
     EXPECT_EQ(writer.GetError(), WriterError::Cipher);
 }
 

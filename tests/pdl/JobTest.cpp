@@ -1,6 +1,7 @@
 #include "pdl/SavedJob.h"
 
 #include "platform/Cryptography.h"
+#include "support/FaultyCrypto.h"
 
 #include <new>
 
@@ -129,6 +130,8 @@ TEST_F(JobTest, AnIncompletePageIsContinuedAndAnOpenOneFinished)
 
 TEST_F(JobTest, ASecondJobKnowsNothingOfTheFirst)
 {
+    FaultyCrypto crypto;
+    crypto.bFixedRandom = true;
     const auto page = [&] {
         Text(u"Ab");
         Fill(Red, Mix::Xor);

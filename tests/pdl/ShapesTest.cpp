@@ -208,6 +208,16 @@ TEST_F(ShapesTest, AHatchBecomesAPatternAndABrushWithoutOneFails)
         Blit(nullptr, Rop3::PatCopy, &bare);
     });
     EXPECT_EQ(operators, "");
+
+    // A pattern fill fails only for a hatch that the host cannot draw.
+    auto patternFill = NonZero();
+    patternFill.bPatternFill = 1;
+    Brush unhatched(Red);
+    unhatched.description.kind = BrushKind::Hatch;
+    for (const auto& [pBrush, result] : {std::pair{&bare, Success}, std::pair{&unhatched, Failure}}) {
+        expected = result;
+        EXPECT_EQ(Operators([&] { Fill(*pBrush, Mix::Copy, patternFill); }), "");
+    }
 }
 
 TEST_F(ShapesTest, APatternFillHonoursItsRuleAndLeavesTheHostsBrushAlone)

@@ -61,23 +61,31 @@ TEST_F(TransferTest, ImagesThatDifferInAnyWayAreKeptApart)
     EXPECT_THAT(Images(pdf), SizeIs(8));
 }
 
+// The picture shows where a mask is black, whichever of its bits that is.
 TEST_F(TransferTest, APictureBetweenTwoXorsIsDrawnThroughEachOfItsMasks)
 {
     Bitmap otherMask(Cell(1, {White, Black}, 0x33));
-    const PlainPdf pdf = Print([&] {
-        for (Bitmap* pMask : {&mask, &otherMask, &mask}) {
-            Stretch(picture, Rop3::SrcInvert);
-            Stretch(*pMask, Rop3::SrcAnd);
-            Stretch(picture, Rop3::SrcInvert);
-        }
-    });
-    EXPECT_EQ(pdf.Operators(), Drawn(2) + ' ' + Drawn(4) + ' ' + Drawn(2));
-    const std::vector<int> images = Images(pdf);
-    ASSERT_THAT(images, SizeIs(4));
-    EXPECT_THAT(pdf.ObjectsWith("/ImageMask true/Decode[0 1]"), ElementsAre(images[0]));
-    EXPECT_THAT(pdf.ObjectsWith("/ImageMask true/Decode[1 0]"), ElementsAre(images[2]));
-    EXPECT_EQ(pdf.Reference(images[1], "/Mask "), images[0]);
-    EXPECT_EQ(pdf.Reference(images[3], "/Mask "), images[2]);
+    const std::function<void(Bitmap&, Rop3)> transfers[] = {
+        [&](Bitmap& bitmap, Rop3 rop) { Stretch(bitmap, rop); },
+        [&](Bitmap& bitmap, Rop3 rop) { Blit(&bitmap, rop); },
+    };
+    for (const auto& transfer : transfers) {
+        SCOPED_TRACE(&transfer - transfers);
+        const PlainPdf pdf = Print([&] {
+            for (Bitmap* pMask : {&mask, &otherMask, &mask}) {
+                transfer(picture, Rop3::SrcInvert);
+                transfer(*pMask, Rop3::SrcAnd);
+                transfer(picture, Rop3::SrcInvert);
+            }
+        });
+        EXPECT_EQ(pdf.Operators(), Drawn(2) + ' ' + Drawn(4) + ' ' + Drawn(2));
+        const std::vector<int> images = Images(pdf);
+        ASSERT_THAT(images, SizeIs(4));
+        EXPECT_THAT(pdf.ObjectsWith("/ImageMask true/Decode[0 1]"), ElementsAre(images[0]));
+        EXPECT_THAT(pdf.ObjectsWith("/ImageMask true/Decode[1 0]"), ElementsAre(images[2]));
+        EXPECT_EQ(pdf.Reference(images[1], "/Mask "), images[0]);
+        EXPECT_EQ(pdf.Reference(images[3], "/Mask "), images[2]);
+    }
 }
 
 TEST_F(TransferTest, AMaskThatCouldNotBeMadeIsNotReplacedByAnOlderOne)

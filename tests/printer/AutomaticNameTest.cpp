@@ -3,6 +3,7 @@
 #include "base/Text.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace dodezo::test {
 namespace {
@@ -28,15 +29,27 @@ TEST(AutomaticName, MakesAHarmlessNameOfAnyTitle)
     EXPECT_EQ(ToUtf8(AutomaticName(u"", u"aux", u"_1")), "aux_1.pdf");
 }
 
-TEST(AutomaticName, OnlyTheTitleGivesWay)
+TEST(AutomaticName, TheTitleGivesWayBeforeTheStamp)
 {
-    const std::u16string folder = std::u16string(229, u'f') + u'\\';
     const std::u16string stamp = u"_123124_235959123";
-    const auto fileName = [&](std::u16string_view title) {
+    const auto fileName = [&](size_t nFolderUnits, std::u16string_view title) {
+        const std::u16string folder = std::u16string(nFolderUnits - 1, u'f') + u'\\';
         return ToUtf8(AutomaticName(folder, title, stamp).substr(folder.size()));
     };
-    EXPECT_EQ(fileName(std::u16string(999, u'a')), "aaaaaaaa_123124_235959123.pdf");
-    EXPECT_EQ(fileName(u"1234567\U0001F600"), "1234567_123124_235959123.pdf");
+    // Up to the last case, the folder and the name come to 259 units at most.
+    const std::tuple<size_t, std::u16string, std::string_view> cases[] = {
+        {230, std::u16string(999, u'a'), "aaaaaaaa_123124_235959123.pdf"},
+        {230, u"1234567\U0001F600", "1234567_123124_235959123.pdf"},
+        {238, u"Plan", "QvPdf_123124_2359.pdf"},
+        {240, u"Plan", "QvPdf_123124_23.pdf"},
+        {240, u"", "QvPdf_123124_23.pdf"},
+        {250, u"Plan", "QvPdf.pdf"},
+        {253, u"Plan", "Qv.pdf"},
+        // No name fits, and none is made up: the save is to fail.
+        {256, u"Plan", "QvPdf_123124_235959123.pdf"},
+    };
+    for (const auto& [nFolderUnits, title, name] : cases)
+        EXPECT_EQ(fileName(nFolderUnits, title), name) << nFolderUnits;
 
     // What is left of a title may be a device's name.
     EXPECT_EQ(ToUtf8(AutomaticName(std::u16string(252, u'f'), u"console", u"").substr(252)), "_co.pdf");

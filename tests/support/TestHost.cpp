@@ -53,10 +53,17 @@ const void* TestSettings::GetModelItem(ModelItem kind, uint32_t nIndex)
 
 bool TestSettings::GetFeatureSet(const char* pszName, FeatureSet* pRecord)
 {
+    ++nFeatureSetQueries;
     const std::string* pName = Find(featureSets, pszName);
-    if (pName)
+    if (pName) {
         pRecord->szName.Assign(*pName);
-    return pName != nullptr;
+        return true;
+    }
+    if (nFurtherFeatureSets == 0)
+        return false;
+    --nFurtherFeatureSets;
+    pRecord->szName.Assign("further");
+    return true;
 }
 
 const char* TestSettings::GetJobIdString(const char* pszName)

@@ -42,6 +42,8 @@ public:
     std::optional<WatermarkSettings> watermark;
     std::map<ModelItem, std::vector<CodeRecord>> codeRecords;
     std::map<std::string, std::string> featureSets;
+    uint32_t nFurtherFeatureSets = 0; // answers to the names that featureSets lacks, with a name that nobody asks for
+    uint32_t nFeatureSetQueries = 0;
     std::map<std::string, std::string> jobIds;
     std::map<uint32_t, std::u16string> hostStrings;
     std::map<uint32_t, uint32_t> inputSlots;
@@ -50,6 +52,7 @@ public:
     ValueStore hostValues;
 
     std::optional<std::u16string> secondPrinterName;
+    std::optional<std::u16string> registryRoot; // how the host names the root it is asked to put in front
     std::optional<bool> dictalineSetting;
     PageMetrics margin = {0, 0};
     Orientation jobOrientation = Orientation::Portrait; // of setting 0
@@ -85,6 +88,10 @@ public:
     bool ReadHostValue(const char16_t* pszName, void* pBuffer, uint32_t* pSize, uint32_t) override;
     bool WriteSharedValue(const char* pszName, const void* pData, uint32_t dwSize, uint32_t dwType) override;
     const char16_t* GetPrinterNameAltW() override;
+    void PrependRootW(char16_t* pOut, const char16_t* pszRoot) override
+    {
+        Settings::PrependRootW(pOut, registryRoot ? registryRoot->c_str() : pszRoot);
+    }
     void GetPageMetricsA(PageMetrics* pSize, uint32_t nOrientation, uint32_t) override;
     void GetPageMetricsC(PageMetrics* pOffset, uint32_t) override { *pOffset = margin; }
     Orientation GetOrientationForSetting(uint32_t nOrientation) override

@@ -91,11 +91,8 @@ class SequenceTest(SystemTest):
         clip_to_corner = call("fill", path=CORNER_PATH, brush=BLACK, mix=AND)
         invert_picture, invert_brush = blit(SRCINVERT, bitmap="picture"), blit(PATINVERT, brush=RED)
         for name, calls in {
-            "stretch XOR, AND, XOR": [stretch("picture", SRCINVERT), stretch("mask", SRCAND),
-                                      stretch("picture", SRCINVERT)],
             "stretch AND, OR": [stretch("white_first", SRCAND), stretch("picture", SRCPAINT)],
             "stretch AND of 8 bits, OR": [stretch("deep_mask", SRCAND), stretch("picture", SRCPAINT)],
-            "blit XOR, AND, XOR": [invert_picture, blit(SRCAND, bitmap="white_first"), invert_picture],
             "brush XOR, path AND, brush XOR": [invert_brush, clip_to_corner, invert_brush],
             "path XOR, AND, XOR": [call("fill", path=whole, brush=RED, mix=XOR), clip_to_corner,
                                    call("fill", path=whole, brush=RED, mix=XOR)],
@@ -105,6 +102,18 @@ class SequenceTest(SystemTest):
         }.items():
             with self.subTest(name):
                 self.assertColors(self.on_gray(*calls), corner_on_gray(RED))
+
+    def test_a_mask_lets_through_where_it_is_black_whatever_its_palette(self):
+        invert_picture, invert_brush = blit(SRCINVERT, bitmap="picture"), blit(PATINVERT, brush=RED)
+        for mask in ["mask", "white_first"]:
+            for name, calls in {
+                "stretch XOR, AND, XOR": [stretch("picture", SRCINVERT), stretch(mask, SRCAND),
+                                          stretch("picture", SRCINVERT)],
+                "blit XOR, AND, XOR": [invert_picture, blit(SRCAND, bitmap=mask), invert_picture],
+                "brush XOR, blit AND, brush XOR": [invert_brush, blit(SRCAND, bitmap=mask), invert_brush],
+            }.items():
+                with self.subTest(name, mask=mask):
+                    self.assertColors(self.on_gray(*calls), corner_on_gray(RED))
 
     def test_a_lone_and_paints_only_the_black(self):
         self.assertColors(self.on_gray(stretch("mask", SRCAND)), corner_on_gray(BLACK))

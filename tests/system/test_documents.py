@@ -1,12 +1,19 @@
 """Pages, versions, security, and the ways in which a document is delivered."""
+import os
 import re
 import subprocess
 from pathlib import Path
 
-from harness import SystemTest, job, rect, text
+from document import tool
+from harness import EMULATOR, ON_WINDOWS, PRINTHOST, SystemTest, job, rect, text
 
 EXAMPLES = Path(__file__).resolve().parents[2] / "examples"
 UEL = b"\x1b%-12345X"
+
+
+def native(path):
+    """A path as the module sees it: Wine shows the root of the file system as drive Z."""
+    return "Z:" + str(path).replace("/", "\\") if ON_WINDOWS else str(path)
 
 
 class PageTest(SystemTest):
@@ -68,6 +75,45 @@ class SecurityTest(SystemTest):
                 self.assertTrue(self.document("saved.pdf", "admin").structure("encrypt")["ownerpasswordmatched"])
                 self.assertEqual(subprocess.run(["qpdf", "--requires-password", document.path]).returncode, 0)
 
+    def test_an_aes_256_password_outside_ascii_opens_the_document_in_every_reader(self):
+        password = "pässwörd"
+        document = self.save(job(text("Secret"), title="Pläne", security={"level": 5, "user": password}), password)
+        self.assertEqual((document.text(), document.info()["Title"]), ("Secret", "Pläne"))
+        title = tool("mutool", "show", "-p", password, document.path, "trailer/Info/Title").decode().strip()
+        self.assertEqual(title, "<FEFF" + "Pläne".encode("utf-16-be").hex().upper() + ">")
+
+    def saved_in_one_second(self, content, password):
+        """Two documents of one job, from two runs of printhost that start together, and end within one second."""
+        self.write("job.json", content)
+        for _ in range(5):
+            runs = [subprocess.Popen([*EMULATOR, PRINTHOST, "job.json", "--save", name], cwd=self.folder,
+                                     stdin=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                     env={**os.environ, "DODEZO_ROOT": self.machine / name})
+                    for name in ("first.pdf", "second.pdf")]
+            for run in runs:
+                self.assertEqual((run.wait(), run.stderr.read()), (0, b""))
+            documents = [self.document(name, password) for name in ("first.pdf", "second.pdf")]
+            if documents[0].info()["CreationDate"] == documents[1].info()["CreationDate"]:
+                return documents
+        self.fail("no two runs ended within one second")
+
+    def test_documents_of_one_second_share_neither_their_id_nor_their_key(self):
+        id_entry = re.compile(rb"/ID\[<\w+><\w+>\]")
+        for security in [None, {"level": 2, "user": "open", "owner": "admin"}, {"level": 3, "user": "open"}]:
+            with self.subTest(security=security):
+                password = security["user"] if security else ""
+                content = job(text("Secret"), title="Plans", **({"security": security} if security else {}))
+                documents = self.saved_in_one_second(content, password)
+                files = [document.path.read_bytes() for document in documents]
+                ids = [id_entry.findall(file) for file in files]
+                self.assertEqual([len(found) for found in ids], [1, 1])
+                self.assertNotEqual(*ids)
+                if security:
+                    self.assertNotEqual(*(id_entry.sub(b"", file) for file in files))
+                    keys = [document.qpdf("--show-encryption", "--show-encryption-key") for document in documents]
+                    self.assertNotEqual(*(re.search(rb"Encryption key = (\w+)", shown)[1] for shown in keys))
+                    self.assertEqual([document.text() for document in documents], ["Secret", "Secret"])
+
     def test_without_an_owner_password_everything_is_permitted(self):
         document = self.save(job(text("Secret"), security={"level": 3, "user": "café"}), password="café")
         self.assertEqual(document.structure("encrypt")["parameters"]["P"], -4)
@@ -115,4 +161,16 @@ class DeliveryTest(SystemTest):
                 self.play(job(autoName={"folder": folder.name, "stamp": stamp}, **keys))
                 [saved] = folder.iterdir()
                 self.assertRegex(saved.name, rf"\A{name}\.pdf\Z")
+                self.assertEqual(self.document(saved).info()["Pages"], "1")
+
+    def test_an_automatic_name_with_a_stamp_fits_a_long_folder(self):
+        for letter, keys in [("f", {}), ("g", {"title": "Plan.docx"})]:
+            with self.subTest(**keys):
+                folder = self.folder / (letter * (238 - len(native(self.folder))))
+                folder.mkdir()
+                self.assertEqual(len(native(folder)), 239)  # printhost adds a separator
+                self.play(job(autoName={"folder": native(folder), "stamp": True}, **keys))
+                [saved] = folder.iterdir()
+                self.assertLessEqual(len(native(saved)), 259)
+                self.assertRegex(saved.name, r"\AQvPdf_\d{6}_\d\d\.pdf\Z")
                 self.assertEqual(self.document(saved).info()["Pages"], "1")

@@ -56,6 +56,25 @@ class PrintingTest(SystemTest):
         self.assertRegex(header, rb"KPASSWORD=[0-9A-F]{8}\r\n")
         self.assertIn("Sealed", document.text())
 
+    def test_the_password_line_carries_the_bytes_that_open_the_document(self):
+        def printed(level, password):
+            """The encoded bytes of the password line, and the document, which qpdf has opened with the password."""
+            content = job(text("Sealed"), security={"level": level, "user": password})
+            stream = self.play(content, "--save", "saved.pdf", "--print", "-")
+            [(header, document, _)] = self.take_apart(stream, password)
+            return bytes.fromhex(re.search(rb"KPASSWORD=([0-9A-F]*)\r\n", header)[1].decode()), document
+
+        # The encoding is a fixed key stream, which a known password gives away.
+        known = b"0123456789"
+        key_stream = bytes(a ^ b for a, b in zip(printed(5, known.decode())[0], known, strict=True))
+        password = "pässwörd"
+        for level, sent in [(5, password.encode()), (3, password.encode("cp1252"))]:
+            with self.subTest(level=level):
+                encoded, document = printed(level, password)
+                self.assertEqual(bytes(a ^ b for a, b in zip(encoded, key_stream[:len(encoded)], strict=True)), sent)
+                if level == 5:
+                    self.assertEqual(document.text(), "Sealed")
+
     def test_a_private_job_is_held_and_its_names_start_no_command(self):
         attack = 'x"\r\n@PJL SET HOLD=OFF'
         stream = self.print(job(title=attack, fields=[

@@ -35,19 +35,23 @@ bool CPDLInit::IsModelCode62Plus(CApiPDLHost* pHost)
     return job.model.IsOf62Series() && job.model.ModelCode() != 70;
 }
 
+// The host numbers its feature sets from 2 and has a few dozen at most. The bound keeps a host that answers every
+// number from holding the job for ever.
 bool CPDLInit::HasFeatureSet(CApiPDLHost* pHost, std::string_view name)
 {
+    constexpr uint32_t LastFeatureSet = 1001;
     const JobRecords job(pHost);
     if (!job.settings.GetModuleManager())
         return false;
 
-    for (uint32_t number = 2;; ++number) {
+    for (uint32_t number = 2; number <= LastFeatureSet; ++number) {
         auto record = FeatureSet();
         if (!job.settings.GetFeatureSet(Format("FeatureSet%d", number).c_str(), &record))
             return false;
         if (record.szName.View() == name)
             return true;
     }
+    return false;
 }
 
 bool CPDLInit::AskPluginOfKind5(CApiPDLHost* pHost)

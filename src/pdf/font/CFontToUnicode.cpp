@@ -21,7 +21,7 @@ Characters FindUnnamedCharacters(std::span<const GlyphInfo> glyphs, ByteView cma
         if (glyph.wGlyph != 0 && !IsWholeCharacter(glyph.unicode))
             unnamed.insert(glyph.wGlyph);
     }
-    return FindCharacters(cmap, std::move(unnamed));
+    return FindCharacters(cmap, unnamed);
 }
 
 char32_t CharacterOf(const GlyphInfo& glyph, const Characters& fromFont)

@@ -16,10 +16,48 @@ constexpr size_t MostKeptSubtables = 8;
 constexpr uint16_t Windows = 3;
 constexpr uint16_t WindowsUnicode = 1;
 
-constexpr uint16_t GroupFormat = 12;
+// Both formats have groups of a first and a last character and a glyph. Format 12 gives each character of a group the
+// next glyph, format 13 gives them all the same one.
+constexpr uint16_t SegmentedFormat = 12;
+constexpr uint16_t ManyToOneFormat = 13;
 constexpr size_t GroupsOffset = 16;
 constexpr size_t GroupSize = 12;
-constexpr uint64_t LastCharacter = 0x10FFFF;
+constexpr uint32_t LastCharacter = 0x10FFFF;
+
+struct CharacterRange {
+    char32_t first;
+    char32_t last;
+};
+
+constexpr CharacterRange PrivateUseAreas[] = {{0xE000, 0xF8FF}, {0xF0000, 0xFFFFD}, {0x100000, 0x10FFFD}};
+
+const CharacterRange* PrivateUseAreaOf(char32_t character)
+{
+    const auto* pArea = std::ranges::find_if(PrivateUseAreas, [character](const CharacterRange& area) {
+        return character >= area.first && character <= area.last;
+    });
+    return pArea != std::end(PrivateUseAreas) ? pArea : nullptr;
+}
+
+// A glyph of several characters is named by one that means the same in every font, and of those by the lowest.
+bool IsBetterName(char32_t character, char32_t than)
+{
+    const bool bPrivate = PrivateUseAreaOf(character) != nullptr;
+    const bool bThanPrivate = PrivateUseAreaOf(than) != nullptr;
+    return bPrivate != bThanPrivate ? !bPrivate : character < than;
+}
+
+// The best of a range of characters: the first outside the private-use areas, or else the first.
+char32_t BestNameIn(char32_t first, char32_t last)
+{
+    char32_t character = first;
+    while (const CharacterRange* pArea = PrivateUseAreaOf(character)) {
+        if (pArea->last >= last)
+            return first;
+        character = pArea->last + 1;
+    }
+    return character;
+}
 
 // Format 4, with only the segment that ends every such subtable.
 constexpr uint8_t EmptySubtable[] = {0, 4, 0, 24, 0, 0, 0, 2, 0, 2, 0, 0, 0, 0, 255, 255, 0, 0, 255, 255, 0, 1, 0, 0};
@@ -92,24 +130,36 @@ Bytes ReduceCmapTable(ByteView table)
     return reduced;
 }
 
-std::map<uint16_t, char32_t> FindCharacters(ByteView table, std::set<uint16_t> glyphs)
+std::map<uint16_t, char32_t> FindCharacters(ByteView table, const std::set<uint16_t>& glyphs)
 {
     const std::vector<Subtable> subtables = ReadSubtables(table);
-    const auto found = std::ranges::find(subtables, GroupFormat, &Subtable::wFormat);
+    auto found = std::ranges::find(subtables, SegmentedFormat, &Subtable::wFormat);
+    if (found == subtables.end())
+        found = std::ranges::find(subtables, ManyToOneFormat, &Subtable::wFormat);
     if (found == subtables.end() || found->data.size() < GroupsOffset)
         return {};
 
     std::map<uint16_t, char32_t> characters;
+    const auto offer = [&](uint16_t wGlyph, char32_t character) {
+        const auto [entry, bNew] = characters.try_emplace(wGlyph, character);
+        if (!bNew && IsBetterName(character, entry->second))
+            entry->second = character;
+    };
     const BigEndianReader groups(found->data.subspan(GroupsOffset));
-    for (size_t nGroup = groups.Size() / GroupSize; nGroup-- > 0 && !glyphs.empty();) {
-        const uint64_t nFirst = groups.U32(nGroup * GroupSize);
-        const uint64_t nLast = std::min<uint64_t>(groups.U32(nGroup * GroupSize + 4), LastCharacter);
-        const uint32_t nFirstGlyph = groups.U32(nGroup * GroupSize + 8);
-        if (nFirstGlyph > UINT16_MAX)
+    for (size_t at = 0; groups.Has(at, GroupSize) && !glyphs.empty(); at += GroupSize) {
+        const uint32_t nFirst = groups.U32(at);
+        const uint32_t nLast = std::min(groups.U32(at + 4), LastCharacter);
+        const uint32_t nGlyph = groups.U32(at + 8);
+        if (nFirst > nLast || nGlyph > UINT16_MAX)
             continue;
-        auto glyph = glyphs.lower_bound(static_cast<uint16_t>(nFirstGlyph));
-        for (; glyph != glyphs.end() && nFirst + (*glyph - nFirstGlyph) <= nLast; glyph = glyphs.erase(glyph))
-            characters[*glyph] = static_cast<char32_t>(nFirst + (*glyph - nFirstGlyph));
+        if (found->wFormat == ManyToOneFormat) {
+            if (glyphs.contains(static_cast<uint16_t>(nGlyph)))
+                offer(static_cast<uint16_t>(nGlyph), BestNameIn(nFirst, nLast));
+            continue;
+        }
+        for (auto glyph = glyphs.lower_bound(static_cast<uint16_t>(nGlyph));
+             glyph != glyphs.end() && *glyph - nGlyph <= nLast - nFirst; ++glyph)
+            offer(*glyph, nFirst + (*glyph - nGlyph));
     }
     return characters;
 }

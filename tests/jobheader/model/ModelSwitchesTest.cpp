@@ -45,6 +45,14 @@ TEST(ModelSwitches, FeatureSetsAreCountedFromTwoToTheFirstGap)
     EXPECT_FALSE(CPDLInit::HasFeatureSet(&job.host, "c"));
 }
 
+TEST(ModelSwitches, TheSearchForAFeatureSetEndsAtTheThousandth)
+{
+    Job job;
+    job.settings.nFurtherFeatureSets = 1'000'000;
+    EXPECT_FALSE(CPDLInit::HasFeatureSet(&job.host, "c"));
+    EXPECT_EQ(job.settings.nFeatureSetQueries, 1000U);
+}
+
 TEST(ModelSwitches, OnlyTheFirstOfSeveralPluginsIsAsked)
 {
     Job job;

@@ -5,6 +5,7 @@
 namespace dodezo::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 std::string Login(const std::string& id, const std::string& password)
@@ -197,6 +198,11 @@ TEST_F(PrintManagementLogin, AsksThePolicyStoreOnModelsThatHaveOne)
     SetUserValue(job, u"QvROLBPassword", TextValue("typed pw"));
     EXPECT_EQ(Sent(), Login("DESK\\\\Zoë", "typed pw"));
     EXPECT_THAT(client.calls, ElementsAre("GetClass(ZRPC60_EN.dll)", setPath, "Release(1)"));
+
+    // The host puts the root of the path in front.
+    job.settings.registryRoot = u"HKCU\\";
+    Sent();
+    EXPECT_THAT(client.calls, Contains(R"(SetValue(8, HKCU\SOFTWARE\Varanda Lume\printhost\PolicyManager))"));
 }
 
 TEST_F(PrintManagementLogin, SendsNothingAndKeepsNothingWithoutAClientOrALogin)

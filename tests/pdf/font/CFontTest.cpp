@@ -171,6 +171,45 @@ TEST(CFont, NeverMapsToHalfACharacter)
                 HasSubstr("<0005> <D83DDE00>\n<0006> <D83DDE01>\n<0007> <FFFD>\n<0008> <0020>\n"));
 }
 
+// A "cmap" table of subtables of format 12 or 13, each a list of groups: first and last character, and glyph.
+Bytes GroupedCmap(const std::vector<std::pair<uint16_t, std::vector<std::array<uint32_t, 3>>>>& subtables)
+{
+    Bytes table = Words(0, subtables.size());
+    Bytes data;
+    for (const auto& [wFormat, groups] : subtables) {
+        AppendU16(table, 3, 10);
+        AppendU32(table, 4 + 8 * subtables.size() + data.size());
+        AppendU16(data, wFormat, 0);
+        AppendU32(data, 16 + 12 * groups.size(), 0, groups.size());
+        for (const auto& [nFirst, nLast, nGlyph] : groups)
+            AppendU32(data, nFirst, nLast, nGlyph);
+    }
+    AppendBytes(table, data);
+    return table;
+}
+
+// The host gives U+FFFD for a character beyond U+FFFF, and the font may have several for the glyph.
+TEST(CFont, NamesAGlyphOfSeveralCharactersByTheLowestOutsidePrivateUse)
+{
+    const std::vector<std::array<uint32_t, 3>> segmented = {
+        {0xE000, 0xE000, 6},   {0x20000, 0x20000, 6}, {0x29FCE, 0x29FCE, 5},   {0x29FD7, 0x29FD7, 5},
+        {0x2F800, 0x2F801, 8}, {0xF0000, 0xF0000, 7}, {0x100000, 0x100000, 7},
+    };
+    const std::vector<std::array<uint32_t, 3>> manyToOne = {
+        {0xE000, 0xF902, 5}, {0xF0000, 0xF0010, 6}, {0x10FFFE, 0x10FFFF, 7}, {0x30000, 0x30001, 7}};
+    const std::string fromSegmented = "<0005> <D867DFCE>\n<0006> <D840DC00>\n<0007> <DB80DC00>\n<0008> <D87EDC00>\n";
+    const std::pair<Bytes, std::string> cases[] = {
+        {GroupedCmap({{12, segmented}}), fromSegmented},
+        {GroupedCmap({{13, manyToOne}, {12, segmented}}), fromSegmented},
+        {GroupedCmap({{13, manyToOne}}), "<0005> <F900>\n<0006> <DB80DC00>\n<0007> <D880DC00>\n<0008> <FFFD>\n"},
+    };
+    const std::u16string unnamed(4, u'\uFFFD');
+    for (const auto& [cmap, entries] : cases) {
+        EXPECT_THAT(InflatedStream(ObjectsOf(TinyFontWith("cmap", cmap), unnamed, {5, 6, 7, 8}), 6),
+                    HasSubstr(entries));
+    }
+}
+
 TEST(CFont, ShowsAGlyphThatItLacksAsTheMissingOne)
 {
     Document document;

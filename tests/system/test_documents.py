@@ -85,7 +85,7 @@ class SecurityTest(SystemTest):
     def saved_in_one_second(self, content, password):
         """Two documents of one job, from two runs of printhost that start together, and end within one second."""
         self.write("job.json", content)
-        for _ in range(5):
+        for _ in range(20):
             runs = [subprocess.Popen([*EMULATOR, PRINTHOST, "job.json", "--save", name], cwd=self.folder,
                                      stdin=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                      env={**os.environ, "DODEZO_ROOT": self.machine / name})

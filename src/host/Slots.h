@@ -5,9 +5,10 @@
 
 // The driver core is built with Microsoft's compiler and calls the objects on either side of the boundary by the
 // slots of their virtual tables. The interfaces in this folder are declared in slot order, with each slot's number
-// beside its operation. Our compiler lays a class's virtual table out in declaration order, as Microsoft's does,
-// as long as two rules hold: no interface has a C++ virtual destructor (ours takes two slots where Microsoft's takes
-// one), and no interface has two virtual operations of one name (Microsoft's compiler groups overloads).
+// beside its operation. Our compiler lays the table of a class without bases out in declaration order, as Microsoft's
+// does, as long as two rules hold: no interface has a C++ virtual destructor (ours takes two slots where Microsoft's
+// takes one), and no interface has two virtual operations of one name (Microsoft's compiler groups overloads). Nor
+// does any operation return a record by value, which Microsoft's compiler passes back through a hidden pointer.
 
 namespace dodezo {
 

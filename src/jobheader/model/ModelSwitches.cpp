@@ -35,7 +35,7 @@ bool CPDLInit::IsModelCode62Plus(CApiPDLHost* pHost)
     return job.model.IsOf62Series() && job.model.ModelCode() != 70;
 }
 
-// The host numbers its feature sets from 2 and has a few dozen at most. The bound keeps a host that answers every
+// The host numbers its feature sets from 2. The bound, far above any real count, keeps a host that answers every
 // number from holding the job for ever.
 bool CPDLInit::HasFeatureSet(CApiPDLHost* pHost, std::string_view name)
 {

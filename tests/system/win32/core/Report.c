@@ -1,5 +1,7 @@
 #include "Report.h"
 
+#include "Log.h"
+
 #include <fcntl.h>
 #include <inttypes.h>
 #include <io.h>
@@ -63,6 +65,7 @@ void fail(const char* format, ...)
 
 void report_unexpected(const char* api, unsigned slot)
 {
+    log_call(api, slot);
     fail("%s slot %u: called unexpectedly, during %s", api, slot, g_call);
 }
 

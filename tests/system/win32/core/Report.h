@@ -16,7 +16,8 @@ void expect(const char* what, uint64_t expected, uint64_t got);
 void expect_true(const char* what, int holds);
 void fail(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-// What a stub of a host interface calls: the module used a slot that the driver core does not offer it.
+// What a stub of a host interface calls: the module used a slot that the driver core does not offer it. The call goes
+// into the log too, where it keeps its place among the offered ones.
 void report_unexpected(const char* api, unsigned slot);
 
 // The exit status: 0 when nothing failed.

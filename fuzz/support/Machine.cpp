@@ -1,5 +1,6 @@
 #include "fuzz/support/Machine.h"
 
+#include "base/Text.h"
 #include "base/Trace.h"
 #include "fuzz/support/Target.h"
 #include "support/TestHost.h"
@@ -19,6 +20,8 @@ public:
         const auto found = m_values.find(name);
         return found == m_values.end() ? std::nullopt : std::optional(found->second);
     }
+
+    [[nodiscard]] std::optional<Bytes> ReadAnsi(const std::string& name) const override { return Read(Widen(name)); }
 
     bool Delete(const std::u16string& name) override { return m_values.erase(name) > 0; }
 
@@ -100,6 +103,11 @@ bool MemoryFiles::Truncate(Handle handle)
 }
 
 std::unique_ptr<RegistryKey> MemoryRegistry::Open(Hive, const std::u16string&, KeyAccess)
+{
+    return std::make_unique<MemoryKey>(values);
+}
+
+std::unique_ptr<RegistryKey> MemoryRegistry::OpenAnsi(Hive, const std::string&, KeyAccess)
 {
     return std::make_unique<MemoryKey>(values);
 }

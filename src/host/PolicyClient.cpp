@@ -21,18 +21,24 @@ PolicyClient::PolicyClient(CApiSettings& settings)
         m_pObject.reset(pGetClass(fileName.c_str()));
 }
 
-PolicyKey MakePolicyKey(CApiSettings& settings, std::u16string_view printerName)
+PolicyKey CreatePolicyKey(CApiSettings& settings, std::u16string_view printerName,
+                          const KeyNameConversions& conversions)
 {
     using namespace platform;
-    std::u16string key = PrinterKeyPath(settings, printerName);
-    const bool bCreated = Registry::Get().Open(Hive::CurrentUser, key, KeyAccess::Create) != nullptr;
+    PolicyKey key = {PrinterKeyPath(settings, printerName, conversions), false};
+    key.bCreated = Registry::Get().Open(Hive::CurrentUser, key.path, KeyAccess::Create) != nullptr;
 
-    const std::u16string_view secondName = HostText(settings.GetPrinterNameAltW());
-    if (!bCreated && secondName != HostText(settings.GetPrinterNameW()))
-        key = PrinterKeyPath(settings, secondName);
-    FixedText<char16_t, MaxPath> root{};
-    settings.PrependRootW(root.units, u"HKEY_CURRENT_USER\\");
-    return {std::u16string(root.View()) + key + u"\\PolicyManager", bCreated};
+    if (key.bCreated)
+        return key;
+    const std::u16string secondName(HostText(settings.GetPrinterNameAltW()));
+    if (secondName != HostText(settings.GetPrinterNameW()))
+        key.path = PrinterKeyPath(settings, secondName, conversions);
+    return key;
+}
+
+std::u16string PolicyPath(std::u16string_view root, const PolicyKey& key)
+{
+    return std::u16string(root).append(key.path).append(u"\\PolicyManager");
 }
 
 } // namespace dodezo

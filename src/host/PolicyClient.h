@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/PrintManagement.h"
+#include "host/Queries.h"
 #include "host/Settings.h"
 #include "platform/Library.h"
 
@@ -25,12 +26,18 @@ private:
     Released<QvPolicyMgrDlg> m_pObject;
 };
 
-// Where the client keeps its values for a printer. The printer's key is created; when that fails, the path names the
-// key of the printer's second name instead.
+// The key in which the client keeps its values for a printer, below HKEY_CURRENT_USER. The printer's key is created;
+// when that fails, the key of the printer's second name is taken instead, uncreated. The client is given the key as
+// PolicyPath, with the root in front as the caller's host operation puts it.
 struct PolicyKey {
     std::u16string path;
     bool bCreated;
 };
-PolicyKey MakePolicyKey(CApiSettings& settings, std::u16string_view printerName);
+PolicyKey CreatePolicyKey(CApiSettings& settings, std::u16string_view printerName,
+                          const KeyNameConversions& conversions);
+std::u16string PolicyPath(std::u16string_view root, const PolicyKey& key);
+
+// The root as the client's path names it.
+inline constexpr char16_t PolicyRoot[] = u"HKEY_CURRENT_USER\\";
 
 } // namespace dodezo

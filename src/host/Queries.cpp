@@ -73,18 +73,66 @@ std::optional<PrinterNames> GetPrinterNames(CApiSettings& settings)
     return PrinterNames{text(block[0].pServerName), text(block[0].pPrinterName), text(block[0].pPortName)};
 }
 
-std::u16string PrinterKeyPath(CApiSettings& settings, std::u16string_view printerName)
+// The host is told the size of the N forms' buffers. The others take no size, so their buffers have room for the
+// longest text that the input can become.
+std::string ToMultiByteStringN(CApiSettings& settings, std::u16string_view text)
+{
+    FixedText<char, MaxPath> out{};
+    settings.ToMultiByteStringN(out.units, MaxPath, std::u16string(text).c_str(), 0);
+    return std::string(out.View());
+}
+
+std::u16string ToWideStringN(CApiSettings& settings, std::string_view text)
+{
+    FixedText<char16_t, MaxPath> out{};
+    settings.ToWideStringN(out.units, MaxPath, std::string(text).c_str(), 0);
+    return std::u16string(out.View());
+}
+
+std::string ToMultiByteString(CApiSettings& settings, std::u16string_view text)
+{
+    constexpr size_t MostBytesPerUnit = 3; // UTF-8; a surrogate pair gives four bytes for two units
+    const std::u16string input(CutText(text, MaxPath - 1));
+    std::string out(MostBytesPerUnit * MaxPath, '\0');
+    settings.ToMultiByteString(out.data(), input.c_str(), 0);
+    return out.substr(0, out.find('\0'));
+}
+
+std::u16string ToWideString(CApiSettings& settings, std::string_view text)
+{
+    const std::string input(text.substr(0, MaxPath - 1));
+    std::u16string out(MaxPath, u'\0'); // no byte gives more than one unit
+    settings.ToWideString(out.data(), input.c_str(), 0);
+    return out.substr(0, out.find(u'\0'));
+}
+
+KeyNameConversions KeyNameConversions::Bounded(CApiSettings& settings)
+{
+    return {[&settings](std::u16string_view text) { return ToMultiByteStringN(settings, text); },
+            [&settings](std::string_view text) { return ToWideStringN(settings, text); }};
+}
+
+KeyNameConversions KeyNameConversions::Whole(CApiSettings& settings)
+{
+    return {[&settings](std::u16string_view text) { return ToMultiByteString(settings, text); },
+            [&settings](std::string_view text) { return ToWideString(settings, text); }};
+}
+
+std::u16string PrinterKeyPath(CApiSettings& settings, std::u16string_view printerName,
+                              const KeyNameConversions& conversions)
 {
     FixedText<char, MaxPath> name{};
-    settings.ToMultiByteStringN(name.units, MaxPath, std::u16string(printerName).c_str(), 0);
-    name.units[name.MaxLength] = '\0';
+    name.Assign(conversions.narrow(printerName));
     settings.MakeKeyName(name.units);
+    name.units[name.MaxLength] = '\0';
 
-    // Backslashes are replaced in the wide text, where none can be the second byte of a character.
-    FixedText<char16_t, MaxPath> wideName{};
-    settings.ToWideStringN(wideName.units, MaxPath, std::string(name.View()).c_str(), 0);
-    std::replace(std::begin(wideName.units), std::end(wideName.units), u'\\', u',');
-    return std::u16string(UserKey).append(u"\\").append(wideName.View());
+    // The path goes back to UTF-16 whole, and its ASCII head comes back as it was. The name's backslashes are replaced
+    // in the wide text, where none can be the second byte of a character.
+    const std::string path = std::string(UserKeyA).append("\\").append(name.View());
+    std::u16string widePath = conversions.widen(path);
+    const size_t nNameStart = std::min(widePath.size(), std::size(UserKeyA));
+    std::replace(widePath.begin() + static_cast<ptrdiff_t>(nNameStart), widePath.end(), u'\\', u',');
+    return widePath;
 }
 
 std::optional<Bytes> ReadMachineValue(CApiPDLHost& host, const char* pszKey, const char* pszName, uint32_t nMostBytes)

@@ -4,6 +4,7 @@
 #include "host/PdlHost.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,9 +47,28 @@ struct PrinterNames {
 };
 std::optional<PrinterNames> GetPrinterNames(CApiSettings& settings);
 
+// The host's conversions between UTF-16 and its code page. Each call goes to the host operation of its name, because
+// the driver core answers each of them in its own way: the N forms cut at MaxPath, the others convert whole texts.
+std::string ToMultiByteStringN(CApiSettings& settings, std::u16string_view text);
+std::u16string ToWideStringN(CApiSettings& settings, std::string_view text);
+std::string ToMultiByteString(CApiSettings& settings, std::u16string_view text);
+std::u16string ToWideString(CApiSettings& settings, std::string_view text);
+
+// How a printer's name goes to the host's code page, where the host prepares it as a key name, and back again. Each
+// caller names the conversions that it is to use.
+struct KeyNameConversions {
+    std::function<std::string(std::u16string_view)> narrow;
+    std::function<std::u16string(std::string_view)> widen;
+
+    static KeyNameConversions Bounded(CApiSettings& settings); // ToMultiByteStringN and ToWideStringN
+    static KeyNameConversions Whole(CApiSettings& settings);   // ToMultiByteString and ToWideString
+};
+
 // The driver's key below HKEY_CURRENT_USER, and below that the key of one printer.
 inline constexpr char16_t UserKey[] = u"SOFTWARE\\Varanda Lume";
-std::u16string PrinterKeyPath(CApiSettings& settings, std::u16string_view printerName);
+inline constexpr char UserKeyA[] = "SOFTWARE\\Varanda Lume";
+std::u16string PrinterKeyPath(CApiSettings& settings, std::u16string_view printerName,
+                              const KeyNameConversions& conversions);
 
 // A value of HKEY_LOCAL_MACHINE, read through the host; nothing when it is missing or longer than allowed.
 std::optional<Bytes> ReadMachineValue(CApiPDLHost& host, const char* pszKey, const char* pszName, uint32_t nMostBytes);

@@ -685,7 +685,7 @@ private:
 
     // ---- log/ColorCountLog.cpp
 
-    static bool IsColorPageCounterLog();
+    [[nodiscard]] bool IsColorPageCounterLog(CApiPDLHost* pHost) const;
     static bool CreateColorCountHeader(const platform::File& log);
 
     // Drops the old records at the head of the log. Answers with the text that remains, or with nothing on failure.

@@ -31,12 +31,18 @@ public:
 
     [[nodiscard]] virtual std::optional<std::vector<uint8_t>> Read(const std::u16string& name) const = 0;
     virtual bool Delete(const std::u16string& name) = 0;
+
+    // Through the system's ANSI call, whose name is in the ANSI code page.
+    [[nodiscard]] virtual std::optional<std::vector<uint8_t>> ReadAnsi(const std::string& name) const = 0;
 };
 
 class Registry : public Service<Registry> {
 public:
     // Null when the key cannot be opened.
     virtual std::unique_ptr<RegistryKey> Open(Hive hive, const std::u16string& path, KeyAccess access);
+
+    // The same through the system's ANSI call, which some hosts have the driver use. Not for ImpersonatedUser.
+    virtual std::unique_ptr<RegistryKey> OpenAnsi(Hive hive, const std::string& path, KeyAccess access);
 };
 
 } // namespace dodezo::platform

@@ -35,7 +35,13 @@ std::string CPdfPrinter::GetPortName() const
 {
     CApiSettings* pSettings = m_pHost->GetSettings();
     const std::optional<PrinterNames> names = pSettings ? GetPrinterNames(*pSettings) : std::nullopt;
-    return names ? ToMultiByte(names->port, pSettings->GetCodePage()) : std::string();
+    return names ? CopyString(names->port) : std::string();
+}
+
+std::string CPdfPrinter::CopyString(std::u16string_view text) const
+{
+    CApiSettings* pSettings = m_pHost->GetSettings();
+    return ToMultiByte(text, pSettings ? pSettings->GetCodePage() : CodePage::Ansi);
 }
 
 uint32_t CPdfPrinter::GetPdfFileSize() const

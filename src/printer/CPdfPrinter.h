@@ -64,6 +64,7 @@ public:
 
     void GetPrtSetupOptions();
     [[nodiscard]] std::string GetPortName() const;
+    [[nodiscard]] std::string CopyString(std::u16string_view text) const; // in the host's code page, asked anew
     [[nodiscard]] uint32_t GetPdfFileSize() const;
     [[nodiscard]] std::string GetEncodedOpenPassword() const; // empty when there is no open password
     [[nodiscard]] CipherMethod GetEncryptionMethod() const;
@@ -252,6 +253,8 @@ private:
     // ---- Delivery.cpp
 
     [[nodiscard]] bool InitPdfHandle();
+    [[nodiscard]] std::u16string TargetName(const JobRecords& job) const;
+    [[nodiscard]] std::u16string TakeDateStamp(const JobRecords& job) const;
     [[nodiscard]] bool RewindTempFile(std::string_view operation) const;
 
     // ---- Pages.cpp

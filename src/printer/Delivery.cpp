@@ -8,30 +8,27 @@
 #include "printer/AutomaticName.h"
 
 namespace dodezo {
-namespace {
 
 // The stamp goes into the settings as well, so that the job header names a printed copy like the saved one.
-std::u16string TakeDateStamp(const JobRecords& job)
+std::u16string CPdfPrinter::TakeDateStamp(const JobRecords& job) const
 {
-    const std::string stamp = DateStamp(platform::Clock::Get().LocalTime(), PrimaryLanguage(job.UILanguage()));
-    job.module.szDateStamp.Assign(stamp);
-    return Widen(stamp);
+    std::u16string stamp = Widen(DateStamp(platform::Clock::Get().LocalTime(), PrimaryLanguage(job.UILanguage())));
+    job.module.szDateStamp.Assign(CopyString(stamp));
+    return stamp;
 }
 
-std::u16string TargetName(const JobRecords& job, const JobOptions& options)
+std::u16string CPdfPrinter::TargetName(const JobRecords& job) const
 {
-    if (!options.bAutomaticName)
+    if (!m_options.bAutomaticName)
         return std::u16string(job.module.wszTargetFile.View());
-    const std::u16string stamp = options.bDateStamp ? TakeDateStamp(job) : u"";
+    const std::u16string stamp = m_options.bDateStamp ? TakeDateStamp(job) : u"";
     return AutomaticName(job.module.wszDefaultFolder.View(), HostText(job.host.GetDocumentName()), stamp);
 }
-
-} // namespace
 
 bool CPdfPrinter::InitPdfHandle()
 {
     if (IsSaveToFile()) {
-        m_wszTargetFile = TargetName(JobRecords(m_pHost), m_options);
+        m_wszTargetFile = TargetName(JobRecords(m_pHost));
         if (m_wszTargetFile.empty()) {
             DebugTrace("CPdfPrinter::InitPdfHandle() - 'Error --- Save To File target filename is NULL!'\n");
             return false;

@@ -16,10 +16,20 @@ Delivery DeliveryOf(const JobRecords& job, std::string_view portName)
     return job.module.dwSaveOptions.mode == SaveMode::SaveAndPrint ? Delivery::SaveAndPrint : Delivery::Save;
 }
 
+// The user interface stores its settings as one record, read in one go: a larger value fails the read.
+std::optional<UserSetup> ReadUserSetup(CApiSettings& settings)
+{
+    auto setup = UserSetup();
+    uint32_t dwSize = sizeof setup;
+    if (!settings.ReadUserValue("Setup", &setup, &dwSize))
+        return std::nullopt;
+    return setup;
+}
+
 bool CountsColorPages(const JobRecords& job)
 {
-    const auto setup = StoredRecord<UserSetup>(ReadUserValue(job.settings, "Setup"));
-    return (job.module.dwJobFlags.bJobInfoComment && setup.dwJobFlags.bCountColorPages) ||
+    const std::optional<UserSetup> setup = ReadUserSetup(job.settings);
+    return (job.module.dwJobFlags.bJobInfoComment && setup && setup->dwJobFlags.bCountColorPages) ||
            job.model.Has(ModelCap::CountsColorPages);
 }
 

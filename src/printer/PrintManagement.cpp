@@ -81,14 +81,6 @@ std::optional<std::u16string> SharedPrinterName(const PrinterNames& names)
     return uR"(\\)" + server + u'\\' + StoredWideText(*name);
 }
 
-std::optional<std::u16string> FriendlyPrinterName(const PrinterNames& names)
-{
-    if (Contains(names.printer, uR"(\\CSR|)") || Contains(names.printer, uR"(\\SSR|)"))
-        return SharedPrinterName(names);
-    DebugTrace("not CSR or SSR\n");
-    return names.printer;
-}
-
 template <size_t N>
 std::u16string TextValue(const PolicyClient& client, PolicyValue id)
 {
@@ -191,14 +183,22 @@ std::u16string CPdfPrinter::GetPolicyRegistryPath(CApiSettings& settings)
         return {};
 
     DebugTrace("wszStrClientFriendly: %s\n", pName->View());
-    if (const std::optional<std::u16string> friendlyName = FriendlyPrinterName(*names)) {
-        pName->Assign(CutText(*friendlyName, pName->MaxLength));
+    if (Contains(names->printer, uR"(\\CSR|)") || Contains(names->printer, uR"(\\SSR|)")) {
+        if (const std::optional<std::u16string> sharedName = SharedPrinterName(*names)) {
+            pName->Assign(CutText(*sharedName, pName->MaxLength));
+            DebugTrace("wszStrClientFriendly: %s\n", pName->View());
+        }
+    } else {
+        DebugTrace("not CSR or SSR\n");
+        settings.CopyWideString(pName->units, std::u16string(CutText(names->printer, pName->MaxLength)).c_str());
         DebugTrace("wszStrClientFriendly: %s\n", pName->View());
     }
 
-    PolicyKey key = MakePolicyKey(settings, pName->View());
+    const PolicyKey key = CreatePolicyKey(settings, pName->View(), KeyNameConversions::Bounded(settings));
     DebugTrace(key.bCreated ? "SUCCESS 1\n" : "FAIL 1\n");
-    return std::move(key.path);
+    FixedText<char16_t, MaxPath> root{};
+    settings.CopyWideString(root.units, PolicyRoot);
+    return PolicyPath(root.View(), key);
 }
 
 } // namespace dodezo

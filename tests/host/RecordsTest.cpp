@@ -86,7 +86,8 @@ TEST(Queries, APrinterNameIsOneKey)
 {
     TestSettings settings;
     settings.nCodePage = CodePage::Japanese;
-    EXPECT_EQ(PrinterKeyPath(settings, u"\\\\server\\\u8868"), u"SOFTWARE\\Varanda Lume\\,,server,\u8868");
+    EXPECT_EQ(PrinterKeyPath(settings, u"\\\\server\\\u8868", KeyNameConversions::Bounded(settings)),
+              u"SOFTWARE\\Varanda Lume\\,,server,\u8868");
 }
 
 TEST(Naming, StampsFollowTheLanguage)

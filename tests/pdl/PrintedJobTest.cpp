@@ -329,12 +329,18 @@ TEST_F(PrintedJob, AsksThePolicyClientInOrderAndReleasesItWhenCancelled)
     TestPolicyClient client(settings);
     client.bDialogAnswer = false;
     UsePrintManagement();
+    settings.bRecordsKeyNames = true;
     pdl.EmitStartDoc(1);
 
     const std::string key = R"(HKEY_CURRENT_USER\SOFTWARE\Varanda Lume\printhost\PolicyManager)";
     EXPECT_THAT(client.calls, ElementsAre("GetClass(ZRPC60_EN.dll)", "SetValue(8, " + key + ")", "SetValue(18, 1)",
                                           "GetValue(11, 644)", "GetValue(19, 130)", "GetValue(16, 130)",
                                           testing::StartsWith("ShowDialog("), "Release(1)"));
+    // The printer's name is copied, and the root of the path too: they are no conversions.
+    EXPECT_THAT(settings.keyNameCalls,
+                ElementsAre("CopyWideString(printhost)", "ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
+                            R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))",
+                            R"(CopyWideString(HKEY_CURRENT_USER\))"));
     EXPECT_EQ(settings.nDevModesApplied, 0);
     EXPECT_EQ(machine.loader.nLoaded, 0);
 }

@@ -113,6 +113,25 @@ TEST_F(PdfPrinterTest, TheUsersSwitchForCountingColourPagesNeedsTheJobsToo)
     }
 }
 
+// The record is read in one go into a buffer of its size, so a longer stored value fails the read.
+TEST_F(PdfPrinterTest, TheUsersRecordIsReadInOneGo)
+{
+    auto setup = UserSetup();
+    setup.dwJobFlags.bCountColorPages = 1;
+    module.dwJobFlags.bJobInfoComment = 1;
+    const struct {
+        size_t nStoredBytes;
+        bool bCounts;
+    } cases[] = {{20, true}, {sizeof setup, true}, {sizeof setup + 1, false}};
+    for (const auto& c : cases) {
+        Bytes stored(c.nStoredBytes);
+        std::copy_n(BytesOf(setup).begin(), std::min(c.nStoredBytes, sizeof setup), stored.begin());
+        host.settings.userValues["Setup"] = stored;
+        printer.GetPrtSetupOptions();
+        EXPECT_EQ(printer.IsColorPageCountOn(), c.bCounts) << c.nStoredBytes;
+    }
+}
+
 TEST_F(PdfPrinterTest, PagesAreMarkedByWhateverIsNotGray)
 {
     host.settings.model.Set(ModelCap::CountsColorPages);

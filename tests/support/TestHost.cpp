@@ -107,6 +107,60 @@ bool TestSettings::WriteSharedValue(const char* pszName, const void* pData, uint
     return bSharedValuesWritable && Settings::WriteSharedValue(pszName, pData, dwSize, dwType);
 }
 
+void TestSettings::RecordKeyName(const char* pszOperation, std::string_view text)
+{
+    if (bRecordsKeyNames)
+        keyNameCalls.push_back(std::string(pszOperation).append("(").append(text).append(")"));
+}
+
+void TestSettings::RecordKeyName(const char* pszOperation, std::u16string_view text)
+{
+    if (bRecordsKeyNames)
+        RecordKeyName(pszOperation, ToUtf8(text));
+}
+
+void TestSettings::PrependRootW(char16_t* pOut, const char16_t* pszRoot)
+{
+    RecordKeyName("PrependRootW", std::u16string_view(pszRoot));
+    Settings::PrependRootW(pOut, registryRoot ? registryRoot->c_str() : pszRoot);
+}
+
+void TestSettings::MakeKeyName(char* pszName)
+{
+    RecordKeyName("MakeKeyName", std::string_view(pszName));
+    Settings::MakeKeyName(pszName);
+}
+
+void TestSettings::ToMultiByteStringN(char* pOut, uint32_t nBytes, const char16_t* pszIn, uint32_t dwFlags)
+{
+    RecordKeyName("ToMultiByteStringN", std::u16string_view(pszIn));
+    Settings::ToMultiByteStringN(pOut, nBytes, pszIn, dwFlags);
+}
+
+void TestSettings::ToWideStringN(char16_t* pOut, uint32_t nUnits, const char* pszIn, uint32_t dwFlags)
+{
+    RecordKeyName("ToWideStringN", std::string_view(pszIn));
+    Settings::ToWideStringN(pOut, nUnits, pszIn, dwFlags);
+}
+
+void TestSettings::CopyWideString(char16_t* pOut, const char16_t* pszIn)
+{
+    RecordKeyName("CopyWideString", std::u16string_view(pszIn));
+    Settings::CopyWideString(pOut, pszIn);
+}
+
+void TestSettings::ToWideString(char16_t* pOut, const char* pszIn, uint32_t dwFlags)
+{
+    RecordKeyName("ToWideString", std::string_view(pszIn));
+    Settings::ToWideString(pOut, pszIn, dwFlags);
+}
+
+void TestSettings::ToMultiByteString(char* pOut, const char16_t* pszIn, uint32_t dwFlags)
+{
+    RecordKeyName("ToMultiByteString", std::u16string_view(pszIn));
+    Settings::ToMultiByteString(pOut, pszIn, dwFlags);
+}
+
 const char16_t* TestSettings::GetPrinterNameAltW()
 {
     return (secondPrinterName ? *secondPrinterName : printerName).c_str();

@@ -68,6 +68,12 @@ public:
     int nDevModesApplied = 0;
     int nCachedInfoReleases = 0;
 
+    // The calls that turn a printer's name into a key name, and the root of a path, as "ToWideStringN(text)": each
+    // has an operation of its own, which a test can tell from the others. Kept only when asked for, since keeping
+    // them allocates.
+    bool bRecordsKeyNames = false;
+    std::vector<std::string> keyNameCalls;
+
     ModulePrivateData* GetModulePrivateData() override { return bHasModule ? &module : nullptr; }
     MainPrivateData* GetMainPrivateData() override { return bHasMain ? &main : nullptr; }
     const MdBase* GetModelData() override { return bHasModel ? &model : nullptr; }
@@ -88,10 +94,13 @@ public:
     bool ReadHostValue(const char16_t* pszName, void* pBuffer, uint32_t* pSize, uint32_t) override;
     bool WriteSharedValue(const char* pszName, const void* pData, uint32_t dwSize, uint32_t dwType) override;
     const char16_t* GetPrinterNameAltW() override;
-    void PrependRootW(char16_t* pOut, const char16_t* pszRoot) override
-    {
-        Settings::PrependRootW(pOut, registryRoot ? registryRoot->c_str() : pszRoot);
-    }
+    void PrependRootW(char16_t* pOut, const char16_t* pszRoot) override;
+    void MakeKeyName(char* pszName) override;
+    void ToMultiByteStringN(char* pOut, uint32_t nBytes, const char16_t* pszIn, uint32_t dwFlags) override;
+    void ToWideStringN(char16_t* pOut, uint32_t nUnits, const char* pszIn, uint32_t dwFlags) override;
+    void CopyWideString(char16_t* pOut, const char16_t* pszIn) override;
+    void ToWideString(char16_t* pOut, const char* pszIn, uint32_t dwFlags) override;
+    void ToMultiByteString(char* pOut, const char16_t* pszIn, uint32_t dwFlags) override;
     void GetPageMetricsA(PageMetrics* pSize, uint32_t nOrientation, uint32_t) override;
     void GetPageMetricsC(PageMetrics* pOffset, uint32_t) override { *pOffset = margin; }
     Orientation GetOrientationForSetting(uint32_t nOrientation) override
@@ -111,6 +120,9 @@ public:
     void ReleaseCachedInfo() override { ++nCachedInfoReleases; }
 
 private:
+    void RecordKeyName(const char* pszOperation, std::string_view text);
+    void RecordKeyName(const char* pszOperation, std::u16string_view text);
+
     template <class Record>
     static Record* OrNull(std::optional<Record>& record)
     {
@@ -173,6 +185,8 @@ public:
     std::map<char16_t, CApiGlyphOutline*> glyphOutlines;
     CApiObjBitmap* pNoticeSurface = nullptr;
 
+    std::optional<uint32_t> hostEnvironmentCode; // the host object's own, where it differs from the settings'
+
     std::optional<uint32_t> reportedColorPages;
     std::optional<uint32_t> reportedMonoPages;
 
@@ -180,6 +194,7 @@ public:
     std::string TakeStream() { return std::exchange(stream, {}); }
 
     uint32_t WriteJobData(const void* pData, uint32_t dwSize) override;
+    uint32_t GetEnvironmentCode() override { return hostEnvironmentCode.value_or(Host::GetEnvironmentCode()); }
     CApiSettings* GetSettings() override { return bHasSettings ? &settings : nullptr; }
     CApiRender* GetRender() override { return bHasRenderer ? &renderer : nullptr; }
     const TextTransform* GetTextTransform() override { return bHasTextTransform ? &textTransform : nullptr; }

@@ -45,6 +45,12 @@ std::unique_ptr<RegistryKey> TestRegistry::Open(Hive hive, const std::u16string&
     return Registry::Open(Hive::CurrentUser, RealPath(hive, path), access);
 }
 
+std::unique_ptr<RegistryKey> TestRegistry::OpenAnsi(Hive hive, const std::string& path, KeyAccess access)
+{
+    ansiOpens.push_back(path);
+    return Registry::OpenAnsi(Hive::CurrentUser, Narrow(RealPath(hive, Widen(path))), access);
+}
+
 std::u16string TestRegistry::RealPath(Hive hive, const std::u16string& path) const
 {
     return FromUtf8(Format("Software\\%s\\%d\\%s", m_folder.Path().filename().u16string(), hive, path));

@@ -70,6 +70,10 @@ public:
 
     std::unique_ptr<platform::RegistryKey> Open(platform::Hive hive, const std::u16string& path,
                                                 platform::KeyAccess access) override;
+    std::unique_ptr<platform::RegistryKey> OpenAnsi(platform::Hive hive, const std::string& path,
+                                                    platform::KeyAccess access) override;
+
+    std::vector<std::string> ansiOpens; // the paths, as the module opened them through the ANSI call
 
 private:
     [[nodiscard]] std::u16string RealPath(platform::Hive hive, const std::u16string& path) const;

@@ -113,7 +113,7 @@ bool CPDLInit::CreateColorCountLog(CApiPDLHost* pHost, uint32_t nColorPages, uin
     const JobRecords job(pHost);
     const int64_t nCopies = job.IsAnsiHost() ? pHost->GetCopyCount() : static_cast<int16_t>(job.main.nCopies);
     m_job.bColorLogDone = nCopies > 1; // the one record counts the pages of every repetition
-    if (!IsColorPageCounterLog())
+    if (!IsColorPageCounterLog(pHost))
         return true;
 
     File log = OpenLog(job);
@@ -135,11 +135,18 @@ bool CPDLInit::CreateColorCountLog(CApiPDLHost* pHost, uint32_t nColorPages, uin
     return false;
 }
 
-bool CPDLInit::IsColorPageCounterLog()
+// A host that runs on the system's ANSI calls has the switch read through them too.
+bool CPDLInit::IsColorPageCounterLog(CApiPDLHost* pHost) const
 {
     using namespace platform;
-    const auto pKey = Registry::Get().Open(Hive::LocalMachine, Widen(ModelSwitchKey), KeyAccess::Read);
-    return pKey && StoredNumber(pKey->Read(u"IsColorPageCounterLog")) == 1U;
+    constexpr char Name[] = "IsColorPageCounterLog";
+    Registry& registry = Registry::Get();
+    if (pHost->GetEnvironmentCode() == AnsiEnvironment) {
+        const auto pKey = registry.OpenAnsi(Hive::LocalMachine, ModelSwitchKey, KeyAccess::Read);
+        return pKey && StoredNumber(pKey->ReadAnsi(Name)) == 1U;
+    }
+    const auto pKey = registry.Open(Hive::LocalMachine, CopyString(ModelSwitchKey), KeyAccess::Read);
+    return pKey && StoredNumber(pKey->Read(CopyString(Name))) == 1U;
 }
 
 bool CPDLInit::CreateColorCountHeader(const File& log)

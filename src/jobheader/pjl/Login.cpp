@@ -98,8 +98,12 @@ std::string CPDLInit::PolicyPassword(const JobRecords& job, const PolicyClient& 
 
 std::u16string CPDLInit::GetPolicyManagerKey(CApiPDLHost* pHost)
 {
-    const JobRecords job(pHost);
-    return MakePolicyKey(job.settings, HostText(job.settings.GetPrinterNameW())).path;
+    CApiSettings& settings = JobRecords(pHost).settings;
+    const PolicyKey key =
+        CreatePolicyKey(settings, HostText(settings.GetPrinterNameW()), KeyNameConversions::Whole(settings));
+    FixedText<char16_t, MaxPath> root{};
+    settings.PrependRootW(root.units, PolicyRoot);
+    return PolicyPath(root.View(), key);
 }
 
 } // namespace dodezo

@@ -6,6 +6,8 @@
 #include "platform/Registry.h"
 #include "platform/System.h"
 
+#include <functional>
+
 namespace dodezo {
 namespace {
 
@@ -46,42 +48,60 @@ std::optional<std::u16string> BridgeName(const platform::RegistryKey& root,
     return StoredWideText(*value);
 }
 
-// Looks under the printer's name, and then under its second name.
-template <class OpenKey>
-Bytes ReadPrinterValue(const char* pszName, CApiSettings& settings,
-                       const std::optional<std::u16string>& rememberedBridgeName, OpenKey openKey)
+// How the two readers of a printer's value open its key, and how they name the key of the printer's second name.
+struct PrinterKeyRules {
+    std::function<Key(const std::u16string& path)> open;
+    KeyNameConversions secondName;
+};
+
+// Looks under the printer's name, and then under its second name. The value's name comes converted; where the second
+// name's key is tried after a read that failed, the host converts it again.
+Bytes ReadPrinterValue(const char* pszName, const std::u16string& wideName, CApiSettings& settings,
+                       const std::optional<std::u16string>& rememberedBridgeName, const PrinterKeyRules& rules)
 {
     const Key pRoot = OpenUserKey(UserKey, KeyAccess::Read);
     if (!pRoot)
         return {};
-    const auto readUnder = [&](std::u16string_view printer) {
-        const Key pKey = openKey(PrinterKeyPath(settings, printer));
-        return pKey ? pKey->Read(Widen(pszName)) : std::nullopt;
+    const std::u16string firstName(HostText(settings.GetPrinterNameW()));
+    const auto bridgeName = CPDLInit::IsSplwow64Process() ? BridgeName(*pRoot, rememberedBridgeName) : std::nullopt;
+    const auto openSecond = [&]() -> Key {
+        const std::u16string secondName(HostText(settings.GetPrinterNameAltW()));
+        return secondName != firstName ? rules.open(PrinterKeyPath(settings, secondName, rules.secondName)) : nullptr;
     };
 
-    const std::u16string firstName(HostText(settings.GetPrinterNameW()));
-    const std::u16string secondName(HostText(settings.GetPrinterNameAltW()));
-    const auto bridgeName = CPDLInit::IsSplwow64Process() ? BridgeName(*pRoot, rememberedBridgeName) : std::nullopt;
+    Key pKey =
+        rules.open(PrinterKeyPath(settings, bridgeName.value_or(firstName), KeyNameConversions::Bounded(settings)));
+    if (!pKey && !(pKey = openSecond()))
+        return {};
+    if (std::optional<Bytes> value = pKey->Read(wideName))
+        return std::move(*value);
 
-    std::optional<Bytes> value = readUnder(bridgeName.value_or(firstName));
-    if (!value && secondName != firstName)
-        value = readUnder(secondName);
-    return value.value_or(Bytes());
+    pKey.reset();
+    pKey = openSecond();
+    return pKey ? pKey->Read(ToWideString(settings, pszName)).value_or(Bytes()) : Bytes();
 }
 
 } // namespace
 
 Bytes CPDLInit::GetJobAccountID(const char* pszName, CApiPDLHost* pHost) const
 {
-    return ReadPrinterValue(pszName, JobRecords(pHost).settings, m_job.bridgePrinterName, [](const auto& path) {
+    CApiSettings& settings = JobRecords(pHost).settings;
+    const auto open = [](const std::u16string& path) {
         return OpenUserKeyWithFallback(path, KeyAccess::Read, "CPDLInit::GetJobAccountID");
-    });
+    };
+    return ReadPrinterValue(pszName, CopyString(pszName), settings, m_job.bridgePrinterName,
+                            {open, KeyNameConversions::Bounded(settings)});
 }
 
+// This reader takes the second name's key back from the host's code page by the object's own conversion.
 Bytes CPDLInit::GetUserRegValue(const char* pszName, CApiPDLHost* pHost) const
 {
-    return ReadPrinterValue(pszName, JobRecords(pHost).settings, m_job.bridgePrinterName,
-                            [](const auto& path) { return OpenUserKey(path, KeyAccess::Read); });
+    CApiSettings& settings = JobRecords(pHost).settings;
+    KeyNameConversions secondName = KeyNameConversions::Bounded(settings);
+    secondName.widen = [this](std::string_view text) { return CopyString(text); };
+    const auto open = [](const std::u16string& path) { return OpenUserKey(path, KeyAccess::Read); };
+    return ReadPrinterValue(pszName, CopyString(pszName), settings, m_job.bridgePrinterName,
+                            {open, std::move(secondName)});
 }
 
 bool CPDLInit::DeleteUserReg(const char* pszName, CApiPDLHost* pHost) const
@@ -96,9 +116,10 @@ bool CPDLInit::DeleteUserReg(const char* pszName, CApiPDLHost* pHost) const
     if (!printer)
         return false;
 
-    const std::u16string path = PrinterKeyPath(JobRecords(pHost).settings, *printer);
+    CApiSettings& settings = JobRecords(pHost).settings;
+    const std::u16string path = PrinterKeyPath(settings, *printer, KeyNameConversions::Bounded(settings));
     const Key pKey = OpenUserKeyWithFallback(path, KeyAccess::Full, Caller);
-    const bool bDeleted = pKey && pKey->Delete(Widen(pszName));
+    const bool bDeleted = pKey && pKey->Delete(CopyString(pszName));
     DebugTrace("Out CPrinterData::DeleteUserReg\n");
     return bDeleted;
 }

@@ -9,6 +9,15 @@
 namespace dodezo::platform {
 namespace {
 
+// The tree has one kind of name; an ANSI name is taken byte by byte.
+std::u16string ByteByByte(const std::string& text)
+{
+    std::u16string wide;
+    for (const char ch : text)
+        wide += static_cast<char16_t>(static_cast<unsigned char>(ch));
+    return wide;
+}
+
 class FolderKey final : public RegistryKey {
 public:
     FolderKey(std::string folder, KeyAccess access) : m_folder(std::move(folder)), m_access(access) {}
@@ -19,6 +28,11 @@ public:
         if (!file)
             return std::nullopt;
         return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), {});
+    }
+
+    [[nodiscard]] std::optional<std::vector<uint8_t>> ReadAnsi(const std::string& name) const override
+    {
+        return Read(ByteByByte(name));
     }
 
     bool Delete(const std::u16string& name) override
@@ -43,6 +57,11 @@ std::unique_ptr<RegistryKey> Registry::Open(Hive hive, const std::u16string& pat
     if (!std::filesystem::is_directory(folder, error))
         return nullptr;
     return std::make_unique<FolderKey>(std::move(folder), access);
+}
+
+std::unique_ptr<RegistryKey> Registry::OpenAnsi(Hive hive, const std::string& path, KeyAccess access)
+{
+    return Registry::Open(hive, ByteByByte(path), access);
 }
 
 } // namespace dodezo::platform

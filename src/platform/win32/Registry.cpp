@@ -15,16 +15,16 @@ public:
 
     [[nodiscard]] std::optional<std::vector<uint8_t>> Read(const std::u16string& name) const override
     {
-        std::vector<uint8_t> data(64);
-        LSTATUS status = ERROR_MORE_DATA;
-        while (status == ERROR_MORE_DATA) {
-            auto size = static_cast<DWORD>(data.size());
-            status = RegQueryValueExW(m_hKey.get(), Native(name), nullptr, nullptr, data.data(), &size);
-            data.resize(size);
-        }
-        if (status != ERROR_SUCCESS)
-            return std::nullopt;
-        return data;
+        return ReadWith([&](uint8_t* pData, DWORD* pSize) {
+            return RegQueryValueExW(m_hKey.get(), Native(name), nullptr, nullptr, pData, pSize);
+        });
+    }
+
+    [[nodiscard]] std::optional<std::vector<uint8_t>> ReadAnsi(const std::string& name) const override
+    {
+        return ReadWith([&](uint8_t* pData, DWORD* pSize) {
+            return RegQueryValueExA(m_hKey.get(), name.c_str(), nullptr, nullptr, pData, pSize);
+        });
     }
 
     bool Delete(const std::u16string& name) override
@@ -33,6 +33,22 @@ public:
     }
 
 private:
+    // Grows the buffer until the value fits.
+    template <class Query>
+    static std::optional<std::vector<uint8_t>> ReadWith(Query query)
+    {
+        std::vector<uint8_t> data(64);
+        LSTATUS status = ERROR_MORE_DATA;
+        while (status == ERROR_MORE_DATA) {
+            auto size = static_cast<DWORD>(data.size());
+            status = query(data.data(), &size);
+            data.resize(size);
+        }
+        if (status != ERROR_SUCCESS)
+            return std::nullopt;
+        return data;
+    }
+
     KeyHandle m_hKey;
 };
 
@@ -48,13 +64,35 @@ std::unique_ptr<RegistryKey> OpenBelow(HKEY hParent, const std::u16string& path,
     return std::make_unique<NativeKey>(KeyHandle(hKey));
 }
 
+HKEY RootOf(Hive hive)
+{
+    return hive == Hive::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER;
+}
+
+REGSAM RightsFor(KeyAccess access)
+{
+    return access == KeyAccess::Read ? KEY_READ : KEY_ALL_ACCESS;
+}
+
 } // namespace
+
+std::unique_ptr<RegistryKey> Registry::OpenAnsi(Hive hive, const std::string& path, KeyAccess access)
+{
+    HKEY hKey = nullptr;
+    const LSTATUS status = access == KeyAccess::Create
+                               ? RegCreateKeyExA(RootOf(hive), path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                                 RightsFor(access), nullptr, &hKey, nullptr)
+                               : RegOpenKeyExA(RootOf(hive), path.c_str(), 0, RightsFor(access), &hKey);
+    if (status != ERROR_SUCCESS)
+        return nullptr;
+    return std::make_unique<NativeKey>(KeyHandle(hKey));
+}
 
 std::unique_ptr<RegistryKey> Registry::Open(Hive hive, const std::u16string& path, KeyAccess access)
 {
-    const REGSAM rights = access == KeyAccess::Read ? KEY_READ : KEY_ALL_ACCESS;
+    const REGSAM rights = RightsFor(access);
     if (hive != Hive::ImpersonatedUser)
-        return OpenBelow(hive == Hive::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER, path, access, rights);
+        return OpenBelow(RootOf(hive), path, access, rights);
 
     HKEY hUser = nullptr;
     if (RegOpenCurrentUser(rights | KEY_WOW64_64KEY, &hUser) != ERROR_SUCCESS)

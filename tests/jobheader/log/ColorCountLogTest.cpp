@@ -52,6 +52,25 @@ TEST_F(ColorCountLog, GetsOneRecordForEachJobWhileItIsSwitchedOn)
     EXPECT_EQ(ReadWholeFile(path), Header + Record + "\r\n2024/06/02 03:04:05, Report, Color = 6, Mono = 15");
 }
 
+// The host object itself says whether the driver runs on the system's ANSI calls; the settings say where the log is.
+TEST_F(ColorCountLog, ReadsItsSwitchThroughTheCallsOfTheHostsKind)
+{
+    const std::vector<std::string>& ansiOpens = job.machine.registry.ansiOpens;
+    EXPECT_TRUE(Log());
+    EXPECT_TRUE(ansiOpens.empty());
+
+    job.host.hostEnvironmentCode = AnsiEnvironment;
+    EXPECT_TRUE(Log());
+    EXPECT_THAT(ansiOpens, testing::ElementsAre("SOFTWARE\\Varanda Lume\\Shared Files"));
+    EXPECT_EQ(ReadWholeFile(path), Header + Record + "\r\n" + Record);
+
+    job.host.hostEnvironmentCode = 0;
+    job.settings.dwEnvironmentCode = AnsiEnvironment;
+    EXPECT_TRUE(Log());
+    EXPECT_EQ(ansiOpens.size(), 1U);
+    EXPECT_TRUE(exists(systemFolder / "ZRACNT.log"));
+}
+
 TEST_F(ColorCountLog, CutsALongNameAndLetsNoneForgeARecord)
 {
     job.machine.system.nAnsiCodePage = 932;

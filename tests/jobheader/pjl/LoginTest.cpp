@@ -205,6 +205,21 @@ TEST_F(PrintManagementLogin, AsksThePolicyStoreOnModelsThatHaveOne)
     EXPECT_THAT(client.calls, Contains(R"(SetValue(8, HKCU\SOFTWARE\Varanda Lume\printhost\PolicyManager))"));
 }
 
+TEST_F(PrintManagementLogin, NamesThePolicyKeyThroughTheWholeTextConversions)
+{
+    job.model.Set(ModelField::ModelClass, 2);
+    job.model.Set(ModelCap::WideModelCode);
+    job.model.wModelCode = 21;
+    job.settings.bRecordsKeyNames = true;
+    Sent();
+    // The user's typed login is looked for afterwards, under a key named through the N forms.
+    EXPECT_THAT(job.settings.keyNameCalls,
+                ElementsAre("ToMultiByteString(printhost)", "MakeKeyName(printhost)",
+                            R"(ToWideString(SOFTWARE\Varanda Lume\printhost))", R"(PrependRootW(HKEY_CURRENT_USER\))",
+                            "ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
+                            R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))"));
+}
+
 TEST_F(PrintManagementLogin, SendsNothingAndKeepsNothingWithoutAClientOrALogin)
 {
     for (bool* pbPresent : {&client.bHasObject, &job.settings.bHasModuleManager}) {

@@ -4,6 +4,7 @@ namespace dodezo::test {
 namespace {
 
 using platform::Hive;
+using testing::ElementsAre;
 
 JobSetUp StoredUnder(const std::u16string& printer, Hive hive = Hive::CurrentUser)
 {
@@ -57,6 +58,32 @@ TEST(UserValues, AreFoundUnderTheNameThatThePrinterHasInThisProcess)
                                     },
                                     "printhost|"},
                                });
+}
+
+// The first printer key is there but lacks the value, which is then looked for under the second name.
+TEST(UserValues, NameTheSecondKeyThroughTheConversionsOfTheirReader)
+{
+    Job job;
+    job.settings.secondPrinterName = u"second";
+    SetUserValue(job, u"Other", {1});
+    StoredUnder(u"second")(job);
+    job.settings.bRecordsKeyNames = true;
+    const auto calls = [&](auto read) {
+        job.settings.keyNameCalls.clear();
+        EXPECT_EQ(StoredText(read()), "second");
+        return job.settings.keyNameCalls;
+    };
+
+    EXPECT_THAT(calls([&] { return job.header->GetJobAccountID("Value", &job.host); }),
+                ElementsAre("ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
+                            R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))", "ToMultiByteStringN(second)",
+                            "MakeKeyName(second)", R"(ToWideStringN(SOFTWARE\Varanda Lume\second))",
+                            "ToWideString(Value)"));
+    // This reader takes the second key's name back with its own conversion, which is no host call.
+    EXPECT_THAT(calls([&] { return job.header->GetUserRegValue("Value", &job.host); }),
+                ElementsAre("ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
+                            R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))", "ToMultiByteStringN(second)",
+                            "MakeKeyName(second)", "ToWideString(Value)"));
 }
 
 TEST(UserValues, AreDeletedByTheHostWhenNoPrinterNameWasLeft)

@@ -132,12 +132,12 @@ void Settings::CopyWideString(char16_t* pOut, const char16_t* pszIn)
 
 void Settings::ToWideString(char16_t* pOut, const char* pszIn, uint32_t dwFlags)
 {
-    ToWideStringN(pOut, MaxPath, pszIn, dwFlags);
+    Settings::ToWideStringN(pOut, MaxPath, pszIn, dwFlags);
 }
 
 void Settings::ToMultiByteString(char* pOut, const char16_t* pszIn, uint32_t dwFlags)
 {
-    ToMultiByteStringN(pOut, MaxPath, pszIn, dwFlags);
+    Settings::ToMultiByteStringN(pOut, MaxPath, pszIn, dwFlags);
 }
 
 bool Settings::ReadSharedValue(const char* pszName, void* pBuffer, uint32_t* pSize)

@@ -92,10 +92,12 @@ public:
 
     uint32_t GetUILanguage() override { return nUILanguage; }
     uint32_t GetCodePage() override { return nCodePage; }
+    // The conversions give the same answers, but none calls another through the table: a host that watches one of
+    // them sees just the calls that the module makes.
     void ToMultiByteStringN(char* pOut, uint32_t nBytes, const char16_t* pszIn, uint32_t dwFlags) override;
     void ToWideStringN(char16_t* pOut, uint32_t nUnits, const char* pszIn, uint32_t dwFlags) override;
     void CopyWideString(char16_t* pOut, const char16_t* pszIn) override;
-    void PrependRootW(char16_t* pOut, const char16_t* pszRoot) override { CopyWideString(pOut, pszRoot); }
+    void PrependRootW(char16_t* pOut, const char16_t* pszRoot) override { Settings::CopyWideString(pOut, pszRoot); }
     void ToWideString(char16_t* pOut, const char* pszIn, uint32_t dwFlags) override;
     void ToMultiByteString(char* pOut, const char16_t* pszIn, uint32_t dwFlags) override;
 

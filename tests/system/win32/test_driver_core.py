@@ -1,9 +1,13 @@
-"""The module as a driver core written in C sees it: every slot called by number, objects destroyed through slot 0, and
-a job saved from drawing calls. CTest sets DRIVER_CORE to the program, which reports each fault on a line of its own."""
+"""The module as a driver core written in C sees it: every slot called by number, objects destroyed through slot 0, a
+job saved from drawing calls and one printed with a print-management login. CTest sets DRIVER_CORE to the program,
+which reports each fault on a line of its own, and DRIVER_CORE_CLIENT to the print-management client in C."""
 import os
+import re
 import subprocess
 
 from harness import BLUE, EMULATOR, MODULE, RED, WHITE, SystemTest
+
+ENTER_PDF = b"@PJL ENTER LANGUAGE=PDF \r\n"
 
 
 class DriverCoreTest(SystemTest):
@@ -39,3 +43,15 @@ class DriverCoreTest(SystemTest):
         # The rectangle runs from 600 to 3000 dots across, and its clip ends at 1800.
         self.assertColors(document.render(), {(700, 700): RED, (1700, 1700): RED, (2000, 1200): WHITE,
                                               (2400, 3000): BLUE, (2400, 3100): WHITE})
+
+    def test_a_printed_job_takes_its_login_from_the_client_by_the_slots_of_its_steps(self):
+        self.core("printed-job", "job.prn", os.environ["DRIVER_CORE_CLIENT"])
+
+        stream = (self.folder / "job.prn").read_bytes()
+        self.assertTrue(stream.startswith(b"\x1b%-12345X@PJL JOB NAME="), stream[:40])
+        # The user whom the client's dialog logged in, and the password from its policy store, sent as it is.
+        self.assertIn(b'@PJL SET KLOGINID="Zo\xc3\xab Policy"\r\n@PJL SET KLOGINPWD="s3cr\\t"\r\n', stream)
+        size = int(re.search(rb"@PJL SET LPARM:PDF KFILESIZE=(\d+)\r\n", stream)[1])
+        start = stream.index(ENTER_PDF) + len(ENTER_PDF)
+        self.write("printed.pdf", stream[start:start + size])
+        self.assertEqual(self.document("printed.pdf").page_sizes(), [(612, 792)])

@@ -1,7 +1,10 @@
 // A driver core written in C, which knows the module only by its exports, slot numbers and record offsets, as a core
 // built with another compiler does. It shares no header with the module. test_driver_core.py runs each part:
 //
-//     driver_core LIBRARY pdl | control-set | dialog | exports | memory | job TARGET
+//     driver_core LIBRARY pdl | control-set | dialog | exports | memory | job TARGET | printed-job STREAM CLIENT
+//
+// TARGET is the file of a saved job, STREAM the file that takes a printed job's stream, and CLIENT the library of the
+// print-management client.
 //
 // Each fault is one line on standard output; the exit status is 0 when there was none, 1 when there were, 3 after a
 // crash, and 2 when the command line or the library is wrong.
@@ -60,6 +63,14 @@ int main(int argc, char** argv)
         if (!target)
             return 2;
         play_saved_job(&module, target);
+        return report_status();
+    }
+    if (strcmp(argv[2], "printed-job") == 0 && argc == 5) {
+        const wchar_t* stream = full_path(argv[3]);
+        const wchar_t* client = full_path(argv[4]);
+        if (!stream || !client)
+            return 2;
+        play_printed_job(&module, stream, client);
         return report_status();
     }
     for (size_t n = 0; n < sizeof Parts / sizeof Parts[0]; ++n) {

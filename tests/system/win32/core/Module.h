@@ -127,3 +127,4 @@ void check_dialog_slots(const Module* module);
 void check_exports(const Module* module);
 void check_memory(const Module* module);
 void play_saved_job(const Module* module, const wchar_t* target);
+void play_printed_job(const Module* module, const wchar_t* stream, const wchar_t* client);

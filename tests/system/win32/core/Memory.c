@@ -244,10 +244,10 @@ static void check_kept(const Module* module, const char* name, PdlHost* host)
     fprintf(stderr, "%s: %" PRIu64 " bytes in use before slot 0 with flags 0, %" PRIu64 " after\n", name,
             owned - before, destroyed - before);
     const uint64_t kept = busy_block_size(object);
-    if (kept != size)
-        fail("%s: the object's block of %" PRIu64 " bytes is not kept: its address lies in a busy block of %" PRIu64
-             " bytes (0: in none)",
-             call, size, kept);
+    if (!kept)
+        fail("%s: the object's block of %" PRIu64 " bytes was freed", call, size);
+    else if (kept != size)
+        fail("%s: the object's block of %" PRIu64 " bytes now has %" PRIu64, call, size, kept);
     if (!host)
         return;
     // What the object owned goes with it: its document, and the cluster library that it loaded when created. What

@@ -158,7 +158,7 @@ static int start_document(void* pdl, PdlHost* host)
     return result == 0;
 }
 
-// The module's temporary files, in a folder that is the process's own: the test's working folder.
+// The module's temporary files, in a folder that no other test uses, so that theirs do not count: the working folder.
 static wchar_t g_temporary_folder[MAX_PATH];
 
 static int use_own_temporary_folder(void)

@@ -65,12 +65,13 @@ endfunction()
 # the Windows build.
 function(dodezo_add_system_tests folder)
     file(GLOB scripts CONFIGURE_DEPENDS ${folder}/test_*.py ${folder}/${DODEZO_SYSTEM}/test_*.py)
+    list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
     foreach(script IN LISTS scripts)
         cmake_path(GET script STEM module)
         string(REPLACE test_ ${folder}. name ${module})
         add_test(NAME ${name} COMMAND ${Python3_EXECUTABLE} -B -m unittest ${script}
                  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
         set_property(TEST ${name} PROPERTY ENVIRONMENT PRINTHOST=$<TARGET_FILE:printhost>
-                     EMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR})
+                     EMULATOR=${emulator})
     endforeach()
 endfunction()

@@ -165,25 +165,47 @@ TEST(SlotCalls, TheDialogCannotBeShownWithoutAHost)
 }
 
 // Bit 0 of slot 0's flags says whether the memory goes too. Without it the object is only destroyed, as Microsoft's
-// compiler does for an object that its caller placed itself.
+// compiler does for an object that its caller placed itself: what the object owns goes, and its own block stays.
+//
+// The test machine has no cluster library, so a new CDodEzo owns nothing else: it is also taken with a started
+// document, for then it owns a PDF printer, which only its destructor lets go of.
 TEST(SlotCalls, SlotZeroDestroysAndFreesAsAsked)
 {
     TestMachine machine;
-    for (const char* pszClass : {"CDodEzo", "CDodEzoControlSet", "PDLDLG"}) {
+    TestHost host;
+    const auto startDocument = [&host](Slots& pdl) {
+        pdl.Call<void>(1, static_cast<CApiPDLHost*>(&host));
+        return pdl.Call<uint32_t>(5, Context) == Success;
+    };
+    struct Case {
+        const char* pszClass;
+        bool bStartDocument;
+    };
+    for (const auto& [pszClass, bStartDocument] :
+         {Case{"CDodEzo", false}, {"CDodEzo", true}, {"CDodEzoControlSet", false}, {"PDLDLG", false}}) {
+        SCOPED_TRACE(std::string(pszClass) + (bStartDocument ? " with a started document" : ""));
         const ptrdiff_t nBefore = FaultyMemory::BlocksInUse();
         for (int nRound = 0; nRound < 100; ++nRound) {
             Slots object(pszClass);
+            ASSERT_TRUE(!bStartDocument || startDocument(object));
             EXPECT_EQ(object.Release(FreeObject), object.Object());
             object.Forget();
         }
-        EXPECT_EQ(FaultyMemory::BlocksInUse(), nBefore) << pszClass;
+        EXPECT_EQ(FaultyMemory::BlocksInUse(), nBefore);
 
         Slots object(pszClass);
+        ASSERT_TRUE(!bStartDocument || startDocument(object));
+        const ptrdiff_t nCreated = FaultyMemory::BlocksInUse() - nBefore;
         void* pMemory = object.Release(0);
+        const ptrdiff_t nDestroyed = FaultyMemory::BlocksInUse() - nBefore;
+        EXPECT_EQ(pMemory, object.Object());
         object.Forget();
-        EXPECT_EQ(FaultyMemory::BlocksInUse(), nBefore + 1) << pszClass;
         ::operator delete(pMemory);
-        EXPECT_EQ(FaultyMemory::BlocksInUse(), nBefore) << pszClass;
+        const ptrdiff_t nFreed = FaultyMemory::BlocksInUse() - nBefore;
+        EXPECT_EQ(nDestroyed, 1) << "blocks left by slot 0 with flags 0, of the " << nCreated
+                                 << " in use before; the object's own is one";
+        EXPECT_EQ(nFreed, 0) << "blocks left when the object's memory was freed as well";
+        EXPECT_TRUE(!bStartDocument || nCreated > 1) << "the started document took no memory of its own";
     }
 }
 

@@ -3,12 +3,20 @@
 //
 // The memory in use is the sum of the busy blocks of all the process's heaps, which the C runtime of the module
 // allocates from.
+//
+// A new CDodEzo owns little more than the cluster library that it loads, so the one that is destroyed where it lies has
+// first started a document: then it owns a PDF printer, a writer and a temporary file, and only its destructor lets go
+// of them.
 
 #include "Module.h"
 
 #include <inttypes.h>
 #include <stdio.h>
 #include <string.h>
+#include <wchar.h>
+
+DEFINE_UNEXPECTED_SLOTS(CApiPDLHost)
+DEFINE_UNEXPECTED_SLOTS(CApiSettings)
 
 static const char* const Classes[] = {"CDodEzo", "CDodEzoControlSet", "PDLDLG"};
 
@@ -55,22 +63,128 @@ static uint64_t bytes_in_use(void)
 
 typedef struct Search {
     const uint8_t* address;
-    int found;
+    uint64_t size; // of the busy block that holds the address, 0 when there is none
 } Search;
 
 static BOOL find_block(const PROCESS_HEAP_ENTRY* block, void* context)
 {
     Search* search = context;
     const uint8_t* start = block->lpData;
-    search->found = search->address >= start && search->address < start + block->cbData;
-    return !search->found;
+    if (search->address >= start && search->address < start + block->cbData)
+        search->size = block->cbData;
+    return !search->size;
 }
 
-static int lies_in_busy_block(const void* address)
+static uint64_t busy_block_size(const void* address)
 {
     Search search = {address, 0};
     visit_busy_blocks(find_block, &search);
-    return search.found;
+    return search.size;
+}
+
+// A host with a resolution, which is all that a document needs to start. It has none of the other records that the
+// start asks for, and answers as a core does that has no such record: with nothing.
+
+enum {
+    ResolutionSize = 30,
+    DpiXAt = 14,
+    DpiYAt = 16
+};
+enum {
+    Dpi = 600
+};
+
+typedef struct Settings {
+    const Slot* table;
+    uint8_t resolution[ResolutionSize];
+} Settings;
+
+typedef struct PdlHost {
+    const Slot* table;
+    Settings* settings;
+} PdlHost;
+
+static uint64_t answer_nothing(void)
+{
+    return 0;
+}
+
+static uint8_t* settings_resolution(Settings* self)
+{
+    return self->resolution;
+}
+
+static Settings* host_settings(PdlHost* self)
+{
+    return self->settings;
+}
+
+static Slot g_host_table[32], g_settings_table[248];
+
+static void build_host(PdlHost* host, Settings* settings)
+{
+    // The driver information (2), the document's name (4), the render object (16).
+    static const unsigned HostNothing[] = {2, 4, 16};
+    // The producer's name (5), the device mode (12), a user value (36), the printer's information (54), and the
+    // module's (68), the core's (76) and the model's (77) records.
+    static const unsigned SettingsNothing[] = {5, 12, 36, 54, 68, 76, 77};
+
+    FILL_UNEXPECTED(g_host_table, CApiPDLHost);
+    for (size_t n = 0; n < sizeof HostNothing / sizeof HostNothing[0]; ++n)
+        g_host_table[HostNothing[n]] = (Slot)answer_nothing;
+    g_host_table[17] = (Slot)host_settings;
+
+    FILL_UNEXPECTED(g_settings_table, CApiSettings);
+    for (size_t n = 0; n < sizeof SettingsNothing / sizeof SettingsNothing[0]; ++n)
+        g_settings_table[SettingsNothing[n]] = (Slot)answer_nothing;
+    g_settings_table[80] = (Slot)settings_resolution;
+
+    memset(settings, 0, sizeof *settings);
+    settings->table = g_settings_table;
+    const uint16_t dpi = Dpi;
+    memcpy(settings->resolution + DpiXAt, &dpi, sizeof dpi);
+    memcpy(settings->resolution + DpiYAt, &dpi, sizeof dpi);
+    host->table = g_host_table;
+    host->settings = settings;
+}
+
+static int start_document(void* pdl, PdlHost* host)
+{
+    report_slot("CDodEzo", AttachHost, "AttachHost");
+    SLOT(pdl, AttachHost, AttachHostFn)(pdl, host);
+    const char* call = report_slot("CDodEzo", EmitStartDoc, "EmitStartDoc");
+    const uint32_t result = SLOT(pdl, EmitStartDoc, DocumentCallFn)(pdl, 1);
+    expect(call, 0, result);
+    return result == 0;
+}
+
+// The module's temporary files, in a folder that no other test uses, so that theirs do not count: the working folder.
+static wchar_t g_temporary_folder[MAX_PATH];
+
+static int use_own_temporary_folder(void)
+{
+    const DWORD length = GetCurrentDirectoryW(MAX_PATH - 1, g_temporary_folder);
+    if (!length || length >= MAX_PATH - 1 || !SetEnvironmentVariableW(L"TMP", g_temporary_folder)) {
+        fail("the temporary folder cannot be set (error %lu)", GetLastError());
+        return 0;
+    }
+    return 1;
+}
+
+static int temporary_files(void)
+{
+    wchar_t pattern[MAX_PATH + 8];
+    swprintf(pattern, sizeof pattern / sizeof pattern[0], L"%ls\\~QV*.tmp", g_temporary_folder);
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(pattern, &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return 0;
+    int count = 0;
+    do
+        ++count;
+    while (FindNextFileW(search, &found));
+    FindClose(search);
+    return count;
 }
 
 static void create_and_free(const Module* module, const char* name, int rounds)
@@ -101,7 +215,7 @@ static void check_freed(const Module* module, const char* name)
 }
 
 // The object that stays behind is not freed here: the module's runtime owns that memory.
-static void check_kept(const Module* module, const char* name)
+static void check_kept(const Module* module, const char* name, PdlHost* host)
 {
     char call[96];
     snprintf(call, sizeof call, "%s slot 0 deleting destructor, flags %d", name, KeepMemory);
@@ -113,25 +227,51 @@ static void check_kept(const Module* module, const char* name)
         fail("GetClass(\"%s\", %d): no object", name, InterfaceVersion);
         return;
     }
-    const uint64_t created = bytes_in_use();
-    if (!lies_in_busy_block(object)) {
+    const uint64_t size = busy_block_size(object);
+    if (!size) {
         fail("%s: the object lies in no block of the process's heaps", call);
         return;
     }
+    const int files = host ? temporary_files() : 0;
+    if (host && !start_document(object, host))
+        return;
+    const int started_files = host ? temporary_files() : 0;
+    const uint64_t owned = bytes_in_use();
+
+    report_call(call);
     SLOT(object, Destroy, DestroyFn)(object, KeepMemory);
     const uint64_t destroyed = bytes_in_use();
-    fprintf(stderr, "%s: %" PRIu64 " bytes in use when created, %" PRIu64 " after slot 0 with flags 0\n", name,
-            created - before, destroyed - before);
-    expect_true(call, lies_in_busy_block(object) && destroyed > before);
-    // What a CDodEzo owns, its PDF printer, goes with it.
-    if (strcmp(name, "CDodEzo") == 0)
-        expect_true(call, destroyed < created);
+    fprintf(stderr, "%s: %" PRIu64 " bytes in use before slot 0 with flags 0, %" PRIu64 " after\n", name,
+            owned - before, destroyed - before);
+    const uint64_t kept = busy_block_size(object);
+    if (!kept)
+        fail("%s: the object's block of %" PRIu64 " bytes was freed", call, size);
+    else if (kept != size)
+        fail("%s: the object's block of %" PRIu64 " bytes now has %" PRIu64, call, size, kept);
+    if (!host)
+        return;
+    // What the object owned goes with it: its document, and the cluster library that it loaded when created. What
+    // stays is the object itself.
+    if (destroyed > before + size)
+        fail("%s: %" PRIu64 " bytes in use when the document had started, and %" PRIu64 " after, of which the object "
+             "is %" PRIu64,
+             call, owned - before, destroyed - before, size);
+    const int destroyed_files = temporary_files();
+    if (started_files != files + 1 || destroyed_files != files)
+        fail("%s: %d temporary files before the document, %d when it had started, and %d after", call, files,
+             started_files, destroyed_files);
 }
 
 void check_memory(const Module* module)
 {
     for (size_t n = 0; n < sizeof Classes / sizeof Classes[0]; ++n)
         check_freed(module, Classes[n]);
+
+    PdlHost host;
+    Settings settings;
+    build_host(&host, &settings);
+    if (!use_own_temporary_folder())
+        return;
     for (size_t n = 0; n < sizeof Classes / sizeof Classes[0]; ++n)
-        check_kept(module, Classes[n]);
+        check_kept(module, Classes[n], strcmp(Classes[n], "CDodEzo") == 0 ? &host : NULL);
 }

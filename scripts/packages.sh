@@ -7,7 +7,7 @@ TEST_FONT_PACKAGES=(fonts-dejavu-extra fonts-cantarell fonts-wqy-microhei)
 TEST_PACKAGES=(qpdf poppler-utils poppler-data mupdf-tools opentype-sanitizer locales)
 BENCH_FONT_PACKAGES=(fonts-wqy-microhei fonts-tlwg-loma-ttf)
 WINDOWS_PACKAGES=(gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix libz-mingw-w64-dev)
-WINE_PACKAGES=(wine wine64 fonts-wine fonts-wqy-microhei fonts-tlwg-loma-ttf)
+WINE_PACKAGES=(wine wine64 fonts-wine fonts-wqy-microhei fonts-tlwg-loma-ttf util-linux)
 LINT_PACKAGES=(clang clang-format clang-tidy)
 FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 

@@ -83,7 +83,8 @@ static uint64_t busy_block_size(const void* address)
 }
 
 // A host with a resolution, which is all that a document needs to start. It has none of the other records that the
-// start asks for, and answers as a core does that has no such record: with nothing.
+// start asks for, and answers as a core does that has no such record: with nothing. Unlike the host of the jobs
+// (Host.c) it logs no call, so that the heap holds only what the module allocates.
 
 enum {
     ResolutionSize = 30,

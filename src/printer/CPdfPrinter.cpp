@@ -25,10 +25,12 @@ void CPdfPrinter::AttachHost(CApiPDLHost* pHost)
 
 void CPdfPrinter::GetPrtSetupOptions()
 {
-    // Print management may take the colours from the job, and it overwrites the host's port-name buffer.
+    // Print management overwrites the host's port-name buffer, and it may take the colours from the job. So it comes
+    // after the port name, the user's setup and the resolution are read, and before the colours are decided.
     const std::string portName = GetPortName();
-    ApplyPrintManagement();
     m_options = JobOptions::Of(JobRecords(m_pHost), portName);
+    ApplyPrintManagement();
+    m_options.DecideColors(JobRecords(m_pHost));
 }
 
 std::string CPdfPrinter::GetPortName() const

@@ -21,8 +21,9 @@ std::u16string CPdfPrinter::TargetName(const JobRecords& job) const
 {
     if (!m_options.bAutomaticName)
         return std::u16string(job.module.wszTargetFile.View());
+    const std::u16string title(job.DocumentName());
     const std::u16string stamp = m_options.bDateStamp ? TakeDateStamp(job) : u"";
-    return AutomaticName(job.module.wszDefaultFolder.View(), HostText(job.host.GetDocumentName()), stamp);
+    return AutomaticName(job.module.wszDefaultFolder.View(), title, stamp);
 }
 
 bool CPdfPrinter::InitPdfHandle()

@@ -33,14 +33,13 @@ bool CountsColorPages(const JobRecords& job)
            job.model.Has(ModelCap::CountsColorPages);
 }
 
-bool IsColorJob(const JobRecords& job, const ResolutionInfo& resolution)
+bool IsColorJob(const JobRecords& job, bool bColorResolution)
 {
     const uint32_t bForceMono = job.main.Tesv.bForceMono;
     const PrintColor mode = job.main.ColorMode.wColorMode;
     DebugTrace("CPdfPrinter::GetPrtSetupOptions pPrivateData->Tesv.bForceMono = %d\n", bForceMono);
     DebugTrace("CPdfPrinter::GetPrtSetupOptions pPrivateData->ColorMode.wColorMode = %d\n", mode);
-    return job.model.Has(ModelCap::ColorDevice) && resolution.bColorKind == ResolutionInfo::Color && !bForceMono &&
-           mode != PrintColor::Monochrome;
+    return job.model.Has(ModelCap::ColorDevice) && bColorResolution && !bForceMono && mode != PrintColor::Monochrome;
 }
 
 // A saved file has a switch of its own, which cannot take the colours from a job that is also printed in colour.
@@ -56,9 +55,6 @@ bool HasGrayOutput(const ModulePrivateData& module, bool bMonochrome)
 JobOptions JobOptions::Of(const JobRecords& job, std::string_view portName)
 {
     const ModulePrivateData& module = job.module;
-    const ResolutionInfo* pResolution = job.settings.GetResolutionInfo();
-    const ResolutionInfo resolution = pResolution ? *pResolution : ResolutionInfo();
-
     JobOptions options;
     options.delivery = DeliveryOf(job, portName);
     options.bAutomaticName = module.dwSaveOptions.bAutoSave;
@@ -69,13 +65,20 @@ JobOptions JobOptions::Of(const JobRecords& job, std::string_view portName)
     options.bSecurity = module.wPdfFlags.bSecurity && options.delivery != Delivery::Print;
     options.wPdfVersion = job.model.wPdfLevel;
 
-    options.bColorDevice = job.model.Has(ModelCap::ColorDevice);
     options.bCountColorPages = CountsColorPages(job);
-    options.bMonochrome = !IsColorJob(job, resolution);
-    options.bGrayOutput = HasGrayOutput(module, options.bMonochrome);
+    options.bColorDevice = job.model.Has(ModelCap::ColorDevice);
+    const ResolutionInfo* pResolution = job.settings.GetResolutionInfo();
+    const ResolutionInfo resolution = pResolution ? *pResolution : ResolutionInfo();
+    options.bColorResolution = resolution.bColorKind == ResolutionInfo::Color;
     options.wResolutionX = resolution.wDpiX;
     options.wResolutionY = resolution.wDpiY;
     return options;
+}
+
+void JobOptions::DecideColors(const JobRecords& job)
+{
+    bMonochrome = !IsColorJob(job, bColorResolution);
+    bGrayOutput = HasGrayOutput(job.module, bMonochrome);
 }
 
 } // namespace dodezo

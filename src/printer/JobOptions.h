@@ -28,12 +28,15 @@ struct JobOptions {
 
     bool bColorDevice = false;
     bool bCountColorPages = false;
+    bool bColorResolution = false; // the device prints in colour at the job's resolution
     bool bMonochrome = false;
     bool bGrayOutput = false;
     uint16_t wResolutionX = 0;
     uint16_t wResolutionY = 0;
 
+    // Everything but the colours, which print management may take from the job: they wait for DecideColors.
     static JobOptions Of(const JobRecords& job, std::string_view portName);
+    void DecideColors(const JobRecords& job);
 };
 
 } // namespace dodezo

@@ -132,6 +132,33 @@ TEST_F(PdfPrinterTest, TheUsersRecordIsReadInOneGo)
     }
 }
 
+// A host sees the order of its calls: the user's setup and the resolution are read before print management runs,
+// and an automatic name takes the document's title before the stamp.
+TEST_F(PdfPrinterTest, AsksTheHostInTheOrderOfItsSteps)
+{
+    module.bTesvEnabled = module.bTesvLogin = 1;
+    module.wPdfOutput.bSaveToFile = 1;
+    module.dwSaveOptions.bAutoSave = 1;
+    module.dwSaveOptions.fileName = FileNameChoice::DateAndTime;
+    host.documentName = u"Plan";
+    host.settings.calls.bOn = true;
+    Start();
+    EXPECT_THAT(host.settings.calls.calls,
+                ElementsAre("GetCodePage", "ReadUserValue(Setup)", "GetResolutionInfo",
+                            "ReadSharedValue(DoNotUseCachedInfo)", "GetDocumentName", "GetUILanguage", "GetCodePage",
+                            "GetDocumentName")); // the last for the document's information
+}
+
+// Byte by byte, these four characters would spell FILE.
+TEST_F(PdfPrinterTest, ThePortNameIsTakenInTheHostsCodePage)
+{
+    host.settings.nCodePage = CodePage::Japanese;
+    host.settings.portName.Assign(u"兆光兌充:");
+    EXPECT_EQ(printer.GetPortName(), "\x92\x9B\x8C\xF5\x99\x5B\x8F\x5B:");
+    printer.GetPrtSetupOptions();
+    EXPECT_TRUE(printer.IsPrintOnly());
+}
+
 TEST_F(PdfPrinterTest, PagesAreMarkedByWhateverIsNotGray)
 {
     host.settings.model.Set(ModelCap::CountsColorPages);

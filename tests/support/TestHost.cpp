@@ -40,6 +40,33 @@ Bytes NumberValue(uint32_t value)
     return {bytes.begin(), bytes.end()};
 }
 
+void CallLog::Add(std::string_view operation, std::string_view name)
+{
+    if (!bOn)
+        return;
+    std::string& call = calls.emplace_back(operation);
+    if (!name.empty())
+        call.append("(").append(name).append(")");
+}
+
+const ResolutionInfo* TestSettings::GetResolutionInfo()
+{
+    calls.Add("GetResolutionInfo");
+    return Settings::GetResolutionInfo();
+}
+
+uint32_t TestSettings::GetUILanguage()
+{
+    calls.Add("GetUILanguage");
+    return Settings::GetUILanguage();
+}
+
+uint32_t TestSettings::GetCodePage()
+{
+    calls.Add("GetCodePage");
+    return Settings::GetCodePage();
+}
+
 void* TestSettings::GetPrivateItem(PrivateItem kind, uint32_t nIndex)
 {
     return kind == PrivateItem::SecurityWatermark ? OrNull(watermark) : Settings::GetPrivateItem(kind, nIndex);
@@ -94,7 +121,14 @@ bool TestSettings::LookUpMediaCode(uint32_t dwKind, uint32_t, uint32_t nCode, ui
 
 bool TestSettings::ReadUserValue(const char* pszName, void* pBuffer, uint32_t* pSize)
 {
+    calls.Add("ReadUserValue", pszName);
     return printhost::HandOutValue(userValues, pszName, pBuffer, pSize);
+}
+
+bool TestSettings::ReadSharedValue(const char* pszName, void* pBuffer, uint32_t* pSize)
+{
+    calls.Add("ReadSharedValue", pszName);
+    return Settings::ReadSharedValue(pszName, pBuffer, pSize);
 }
 
 bool TestSettings::ReadHostValue(const char16_t* pszName, void* pBuffer, uint32_t* pSize, uint32_t)
@@ -212,6 +246,18 @@ uint32_t TestHost::WriteJobData(const void* pData, uint32_t dwSize)
     const size_t nTaken = std::min<size_t>(dwSize, nStreamLimit - std::min(nStreamLimit, stream.size()));
     stream.append(static_cast<const char*>(pData), nTaken);
     return static_cast<uint32_t>(nTaken);
+}
+
+const char16_t* TestHost::GetDocumentName()
+{
+    settings.calls.Add("GetDocumentName");
+    return Host::GetDocumentName();
+}
+
+int16_t TestHost::GetCopyCount()
+{
+    settings.calls.Add("GetCopyCount");
+    return Host::GetCopyCount();
 }
 
 const PluginList* TestHost::GetPluginList()

@@ -27,6 +27,16 @@ Bytes TextValue(std::string_view text);
 Bytes WideValue(std::u16string_view text);
 Bytes NumberValue(uint32_t value);
 
+// Some of the host's calls, the host object's and its settings', in the order in which the module made them: a host
+// sees that order. Each is kept as its operation's name, with the name of the value where it reads one, as
+// "ReadUserValue(Setup)". Kept only while bOn is set, since keeping them allocates and the fault tests count blocks.
+struct CallLog {
+    bool bOn = false;
+    std::vector<std::string> calls;
+
+    void Add(std::string_view operation, std::string_view name = {});
+};
+
 // printhost's settings, with every answer open to the test.
 class TestSettings : public printhost::Settings {
 public:
@@ -74,6 +84,8 @@ public:
     bool bRecordsKeyNames = false;
     std::vector<std::string> keyNameCalls;
 
+    CallLog calls; // the host object's calls too, since it owns these settings
+
     ModulePrivateData* GetModulePrivateData() override { return bHasModule ? &module : nullptr; }
     MainPrivateData* GetMainPrivateData() override { return bHasMain ? &main : nullptr; }
     const MdBase* GetModelData() override { return bHasModel ? &model : nullptr; }
@@ -81,6 +93,7 @@ public:
     CApiModuleManager* GetModuleManager() override { return bHasModuleManager ? &moduleTable : nullptr; }
     const FinisherInfo* GetFinisherInfo() override { return OrNull(finisher); }
     const OptionTable* GetOptionTable() override { return OrNull(optionTable); }
+    const ResolutionInfo* GetResolutionInfo() override;
     const EnvironmentReport* GetEnvironmentReport() override { return OrNull(environmentReport); }
     void* GetPrivateItem(PrivateItem kind, uint32_t nIndex) override;
     const void* GetModelItem(ModelItem kind, uint32_t nIndex) override;
@@ -90,6 +103,7 @@ public:
     uint32_t MapInputSlot(uint32_t nSource) override;
     bool LookUpMediaCode(uint32_t dwKind, uint32_t, uint32_t nCode, uint32_t* pResult, uint32_t) override;
     bool ReadUserValue(const char* pszName, void* pBuffer, uint32_t* pSize) override;
+    bool ReadSharedValue(const char* pszName, void* pBuffer, uint32_t* pSize) override;
     bool DeleteUserValue(const char* pszName) override { return userValues.erase(pszName) > 0; }
     bool ReadHostValue(const char16_t* pszName, void* pBuffer, uint32_t* pSize, uint32_t) override;
     bool WriteSharedValue(const char* pszName, const void* pData, uint32_t dwSize, uint32_t dwType) override;
@@ -110,6 +124,8 @@ public:
     bool HasDictalineSetting() override { return dictalineSetting.has_value(); }
     bool IsDictaline() override { return dictalineSetting.value_or(false); }
     uint32_t GetEnvironmentCode() override { return dwEnvironmentCode; }
+    uint32_t GetUILanguage() override;
+    uint32_t GetCodePage() override;
     bool IsSharedValueStore() override { return bSharedValueStore; }
     bool IsUserValueStoreDisabled() override { return bUserValueStoreDisabled; }
     bool IsExcelDocument() override { return bExcelDocument; }
@@ -196,6 +212,8 @@ public:
     uint32_t WriteJobData(const void* pData, uint32_t dwSize) override;
     uint32_t GetEnvironmentCode() override { return hostEnvironmentCode.value_or(Host::GetEnvironmentCode()); }
     CApiSettings* GetSettings() override { return bHasSettings ? &settings : nullptr; }
+    const char16_t* GetDocumentName() override;
+    int16_t GetCopyCount() override;
     CApiRender* GetRender() override { return bHasRenderer ? &renderer : nullptr; }
     const TextTransform* GetTextTransform() override { return bHasTextTransform ? &textTransform : nullptr; }
     const JobInfo* GetJobInfo() override { return jobInfo ? &*jobInfo : nullptr; }

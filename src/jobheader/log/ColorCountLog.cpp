@@ -108,10 +108,10 @@ std::string MakeRecord(const JobRecords& job, uint32_t nCodePage, int64_t nColor
 
 bool CPDLInit::CreateColorCountLog(CApiPDLHost* pHost, uint32_t nColorPages, uint32_t nMonoPages)
 {
-    if (m_job.bColorLogDone)
-        return true;
     const JobRecords job(pHost);
     const int64_t nCopies = job.IsAnsiHost() ? pHost->GetCopyCount() : static_cast<int16_t>(job.main.nCopies);
+    if (m_job.bColorLogDone)
+        return true;
     m_job.bColorLogDone = nCopies > 1; // the one record counts the pages of every repetition
     if (!IsColorPageCounterLog(pHost))
         return true;

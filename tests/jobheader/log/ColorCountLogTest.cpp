@@ -52,6 +52,19 @@ TEST_F(ColorCountLog, GetsOneRecordForEachJobWhileItIsSwitchedOn)
     EXPECT_EQ(ReadWholeFile(path), Header + Record + "\r\n2024/06/02 03:04:05, Report, Color = 6, Mono = 15");
 }
 
+// Each sending of a job asks for its copy count, also where the record is already written.
+TEST_F(ColorCountLog, AsksForTheCopyCountBeforeItKnowsThatTheRecordIsDone)
+{
+    job.settings.dwEnvironmentCode = AnsiEnvironment;
+    job.devMode.dmCopies = 3;
+    job.settings.calls.bOn = true;
+    for (int nRepetition = 0; nRepetition < 3; ++nRepetition)
+        EXPECT_TRUE(Log());
+    EXPECT_THAT(job.settings.calls.calls,
+                testing::ElementsAre("GetCopyCount", "GetDocumentName", "GetCopyCount", "GetCopyCount"));
+    EXPECT_EQ(ReadWholeFile(systemFolder / "ZRACNT.log"), Header + "2024/06/15 14:15:03, Report, Color = 6, Mono = 15");
+}
+
 // The host object itself says whether the driver runs on the system's ANSI calls; the settings say where the log is.
 TEST_F(ColorCountLog, ReadsItsSwitchThroughTheCallsOfTheHostsKind)
 {

@@ -107,7 +107,7 @@ std::unique_ptr<RegistryKey> MemoryRegistry::Open(Hive, const std::u16string&, K
     return std::make_unique<MemoryKey>(values);
 }
 
-std::unique_ptr<RegistryKey> MemoryRegistry::OpenAnsi(Hive, const std::string&, KeyAccess)
+std::unique_ptr<RegistryKey> MemoryRegistry::OpenAnsi(Hive, const std::string&)
 {
     return std::make_unique<MemoryKey>(values);
 }

@@ -48,7 +48,7 @@ public:
     std::map<std::u16string, Bytes> values;
 
     std::unique_ptr<platform::RegistryKey> Open(platform::Hive, const std::u16string&, platform::KeyAccess) override;
-    std::unique_ptr<platform::RegistryKey> OpenAnsi(platform::Hive, const std::string&, platform::KeyAccess) override;
+    std::unique_ptr<platform::RegistryKey> OpenAnsi(platform::Hive, const std::string&) override;
 
 private:
     Replacement m_installed{*this};

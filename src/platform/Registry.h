@@ -41,8 +41,8 @@ public:
     // Null when the key cannot be opened.
     virtual std::unique_ptr<RegistryKey> Open(Hive hive, const std::u16string& path, KeyAccess access);
 
-    // The same through the system's ANSI call, which some hosts have the driver use. Not for ImpersonatedUser.
-    virtual std::unique_ptr<RegistryKey> OpenAnsi(Hive hive, const std::string& path, KeyAccess access);
+    // For reading, through the system's ANSI call, which some hosts have the driver use. Not for ImpersonatedUser.
+    virtual std::unique_ptr<RegistryKey> OpenAnsi(Hive hive, const std::string& path);
 };
 
 } // namespace dodezo::platform

@@ -9,6 +9,31 @@ namespace dodezo::test {
 
 using namespace platform;
 
+namespace {
+
+// A key that passes every call on, and notes those of the ANSI kind.
+class AnsiKey final : public RegistryKey {
+public:
+    AnsiKey(std::unique_ptr<RegistryKey> pKey, std::vector<std::string>& calls)
+        : m_pKey(std::move(pKey)), m_calls(calls)
+    {
+    }
+
+    [[nodiscard]] std::optional<Bytes> Read(const std::u16string& name) const override { return m_pKey->Read(name); }
+    bool Delete(const std::u16string& name) override { return m_pKey->Delete(name); }
+    [[nodiscard]] std::optional<Bytes> ReadAnsi(const std::string& name) const override
+    {
+        m_calls.push_back("ReadAnsi(" + name + ")");
+        return m_pKey->ReadAnsi(name);
+    }
+
+private:
+    std::unique_ptr<RegistryKey> m_pKey;
+    std::vector<std::string>& m_calls;
+};
+
+} // namespace
+
 std::optional<DateTime> TestClock::ToLocalTime(const DateTime& utc)
 {
     return Clock::ToLocalTime(utc) ? std::optional(utc) : std::nullopt;
@@ -45,10 +70,11 @@ std::unique_ptr<RegistryKey> TestRegistry::Open(Hive hive, const std::u16string&
     return Registry::Open(Hive::CurrentUser, RealPath(hive, path), access);
 }
 
-std::unique_ptr<RegistryKey> TestRegistry::OpenAnsi(Hive hive, const std::string& path, KeyAccess access)
+std::unique_ptr<RegistryKey> TestRegistry::OpenAnsi(Hive hive, const std::string& path)
 {
-    ansiOpens.push_back(path);
-    return Registry::OpenAnsi(Hive::CurrentUser, Narrow(RealPath(hive, Widen(path))), access);
+    ansiCalls.push_back("OpenAnsi(" + path + ")");
+    std::unique_ptr<RegistryKey> pKey = Registry::OpenAnsi(Hive::CurrentUser, Narrow(RealPath(hive, Widen(path))));
+    return pKey ? std::make_unique<AnsiKey>(std::move(pKey), ansiCalls) : nullptr;
 }
 
 std::u16string TestRegistry::RealPath(Hive hive, const std::u16string& path) const

@@ -70,10 +70,11 @@ public:
 
     std::unique_ptr<platform::RegistryKey> Open(platform::Hive hive, const std::u16string& path,
                                                 platform::KeyAccess access) override;
-    std::unique_ptr<platform::RegistryKey> OpenAnsi(platform::Hive hive, const std::string& path,
-                                                    platform::KeyAccess access) override;
+    std::unique_ptr<platform::RegistryKey> OpenAnsi(platform::Hive hive, const std::string& path) override;
 
-    std::vector<std::string> ansiOpens; // the paths, as the module opened them through the ANSI call
+    // What the module did through the ANSI calls, in order, with the names as it gave them: "OpenAnsi(path)" and
+    // "ReadAnsi(name)".
+    std::vector<std::string> ansiCalls;
 
 private:
     [[nodiscard]] std::u16string RealPath(platform::Hive hive, const std::u16string& path) const;

@@ -142,7 +142,7 @@ bool CPDLInit::IsColorPageCounterLog(CApiPDLHost* pHost) const
     constexpr char Name[] = "IsColorPageCounterLog";
     Registry& registry = Registry::Get();
     if (pHost->GetEnvironmentCode() == AnsiEnvironment) {
-        const auto pKey = registry.OpenAnsi(Hive::LocalMachine, ModelSwitchKey, KeyAccess::Read);
+        const auto pKey = registry.OpenAnsi(Hive::LocalMachine, ModelSwitchKey);
         return pKey && StoredNumber(pKey->ReadAnsi(Name)) == 1U;
     }
     const auto pKey = registry.Open(Hive::LocalMachine, CopyString(ModelSwitchKey), KeyAccess::Read);

@@ -59,9 +59,9 @@ std::unique_ptr<RegistryKey> Registry::Open(Hive hive, const std::u16string& pat
     return std::make_unique<FolderKey>(std::move(folder), access);
 }
 
-std::unique_ptr<RegistryKey> Registry::OpenAnsi(Hive hive, const std::string& path, KeyAccess access)
+std::unique_ptr<RegistryKey> Registry::OpenAnsi(Hive hive, const std::string& path)
 {
-    return Registry::Open(hive, ByteByByte(path), access);
+    return Registry::Open(hive, ByteByByte(path), KeyAccess::Read);
 }
 
 } // namespace dodezo::platform

@@ -52,16 +52,24 @@ private:
     KeyHandle m_hKey;
 };
 
-std::unique_ptr<RegistryKey> OpenBelow(HKEY hParent, const std::u16string& path, KeyAccess access, REGSAM rights)
+// The key that one of the system's calls opens or makes.
+template <class Call>
+std::unique_ptr<RegistryKey> KeyOpenedBy(Call call)
 {
     HKEY hKey = nullptr;
-    const LSTATUS status = access == KeyAccess::Create
-                               ? RegCreateKeyExW(hParent, Native(path), 0, nullptr, REG_OPTION_NON_VOLATILE, rights,
-                                                 nullptr, &hKey, nullptr)
-                               : RegOpenKeyExW(hParent, Native(path), 0, rights, &hKey);
-    if (status != ERROR_SUCCESS)
+    if (call(&hKey) != ERROR_SUCCESS)
         return nullptr;
     return std::make_unique<NativeKey>(KeyHandle(hKey));
+}
+
+std::unique_ptr<RegistryKey> OpenBelow(HKEY hParent, const std::u16string& path, KeyAccess access, REGSAM rights)
+{
+    return KeyOpenedBy([&](HKEY* phKey) {
+        if (access == KeyAccess::Create)
+            return RegCreateKeyExW(hParent, Native(path), 0, nullptr, REG_OPTION_NON_VOLATILE, rights, nullptr, phKey,
+                                   nullptr);
+        return RegOpenKeyExW(hParent, Native(path), 0, rights, phKey);
+    });
 }
 
 HKEY RootOf(Hive hive)
@@ -76,16 +84,10 @@ REGSAM RightsFor(KeyAccess access)
 
 } // namespace
 
-std::unique_ptr<RegistryKey> Registry::OpenAnsi(Hive hive, const std::string& path, KeyAccess access)
+std::unique_ptr<RegistryKey> Registry::OpenAnsi(Hive hive, const std::string& path)
 {
-    HKEY hKey = nullptr;
-    const LSTATUS status = access == KeyAccess::Create
-                               ? RegCreateKeyExA(RootOf(hive), path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                                 RightsFor(access), nullptr, &hKey, nullptr)
-                               : RegOpenKeyExA(RootOf(hive), path.c_str(), 0, RightsFor(access), &hKey);
-    if (status != ERROR_SUCCESS)
-        return nullptr;
-    return std::make_unique<NativeKey>(KeyHandle(hKey));
+    return KeyOpenedBy(
+        [&](HKEY* phKey) { return RegOpenKeyExA(RootOf(hive), path.c_str(), 0, RightsFor(KeyAccess::Read), phKey); });
 }
 
 std::unique_ptr<RegistryKey> Registry::Open(Hive hive, const std::u16string& path, KeyAccess access)

@@ -68,19 +68,20 @@ TEST_F(ColorCountLog, AsksForTheCopyCountBeforeItKnowsThatTheRecordIsDone)
 // The host object itself says whether the driver runs on the system's ANSI calls; the settings say where the log is.
 TEST_F(ColorCountLog, ReadsItsSwitchThroughTheCallsOfTheHostsKind)
 {
-    const std::vector<std::string>& ansiOpens = job.machine.registry.ansiOpens;
+    const std::vector<std::string>& ansiCalls = job.machine.registry.ansiCalls;
     EXPECT_TRUE(Log());
-    EXPECT_TRUE(ansiOpens.empty());
+    EXPECT_TRUE(ansiCalls.empty());
 
     job.host.hostEnvironmentCode = AnsiEnvironment;
     EXPECT_TRUE(Log());
-    EXPECT_THAT(ansiOpens, testing::ElementsAre("SOFTWARE\\Varanda Lume\\Shared Files"));
+    EXPECT_THAT(ansiCalls, testing::ElementsAre("OpenAnsi(SOFTWARE\\Varanda Lume\\Shared Files)",
+                                                "ReadAnsi(IsColorPageCounterLog)"));
     EXPECT_EQ(ReadWholeFile(path), Header + Record + "\r\n" + Record);
 
     job.host.hostEnvironmentCode = 0;
     job.settings.dwEnvironmentCode = AnsiEnvironment;
     EXPECT_TRUE(Log());
-    EXPECT_EQ(ansiOpens.size(), 1U);
+    EXPECT_EQ(ansiCalls.size(), 2U);
     EXPECT_TRUE(exists(systemFolder / "ZRACNT.log"));
 }
 

@@ -10,17 +10,20 @@ stop_wine() {
     wineserver -w
 }
 
-# Leaves Wine running until stop_wine, which makes a program start in 0.05 s in place of 1.6 s.
+# Leaves Wine running until stop_wine, which makes a program start in 0.05 s in place of 1.6 s. Wine's own programs
+# start as the tests' do, through scripts/wine-run.
 start_wine() {
+    scripts/wine-run --fixed ||
+        echo "Wine runs with address randomisation, which setarch cannot turn off here: a program may fail to start" >&2
     if [[ ! -e $WINEPREFIX/.ready ]]; then
         mkdir -p "$WINEPREFIX"
-        wineboot -i >/dev/null 2>&1
+        scripts/wine-run wineboot -i >/dev/null 2>&1
         # With the null driver, windows work without a display.
-        wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+        scripts/wine-run reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
         touch "$WINEPREFIX/.ready"
     fi
     stop_wine
     wineserver -p >/dev/null 2>&1
     # Wine's services start here, so that they do not inherit, and hold open, the output pipe of a test.
-    wineboot >/dev/null 2>&1
+    scripts/wine-run wineboot >/dev/null 2>&1
 }

@@ -69,7 +69,8 @@ public:
 
     /* 0 */ virtual bool GetModuleRegistryEntry(const char* pszName, ModuleRegistryEntry* pEntry) = 0;
     /* 1 */ virtual bool SetModuleRegistryEntry(const char* pszName, const ModuleRegistryEntry* pEntry) = 0;
-    /* 2 */ virtual bool RemoveModuleRegistryEntry(const char* pszPrefix, uint32_t nIndex) = 0;
+    // It has no result; whatever the host leaves in the return register means nothing.
+    /* 2 */ virtual void RemoveModuleRegistryEntry(const char* pszPrefix, uint32_t nIndex) = 0;
 
     /* 3 */ virtual bool IsAnsi() = 0;
     /* 4 */ virtual void AnsiToWide(char16_t* pOut, const char* pszIn, uint32_t dwFlags) = 0; // at most MaxPath units

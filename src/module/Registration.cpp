@@ -85,7 +85,9 @@ uint32_t UninstallModule(CApiModuleManager& manager)
     const Slot slot = FindSlot(manager);
     if (!slot.entry)
         return ModuleResult::NotInstalled;
-    return manager.RemoveModuleRegistryEntry(EntryPrefix, slot.nIndex) ? ModuleResult::Done : ModuleResult::Refused;
+    // The manager does not say whether it removed the entry.
+    manager.RemoveModuleRegistryEntry(EntryPrefix, slot.nIndex);
+    return ModuleResult::Done;
 }
 
 uint32_t QueryModuleEntry(CApiModuleManager& manager, platform::ModuleHandle hModule, ModuleQueryRecord& record)

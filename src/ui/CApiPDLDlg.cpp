@@ -106,7 +106,7 @@ void CApiPDLDlg::OnContextMenu(WindowHandle hClicked)
 
 bool CApiPDLDlg::ShowHtmlHelp()
 {
-    return ContextHelp(*m_pSettings).ShowHtmlHelp(u"12518.html");
+    return ContextHelp(*m_pSettings).ShowHtmlHelp(PrimaryUILanguage(), u"12518.html");
 }
 
 } // namespace dodezo

@@ -62,10 +62,13 @@ protected:
     void RunSubDialog(CApiDialog&& dialog);
     void EnableDlgItems(std::initializer_list<platform::ControlId> ids, bool bEnable);
 
-    // Language and font
+    // Language and font. The settings' language is their fixed language, else the host's; templates, layout and
+    // pop-up help follow it. m_nUILanguage starts as the same, and is the host's once UseSegoeUI has asked for that;
+    // the fonts and HTML Help follow m_nUILanguage.
+    [[nodiscard]] Language SettingsLanguage() const;
     [[nodiscard]] Language PrimaryUILanguage() const { return PrimaryLanguage(m_nUILanguage); }
-    [[nodiscard]] bool IsRightToLeftLanguage() const { return IsWrittenRightToLeft(PrimaryUILanguage()); }
-    [[nodiscard]] bool UseSegoeUI() const;
+    [[nodiscard]] bool IsRightToLeftLanguage() const { return IsWrittenRightToLeft(SettingsLanguage()); }
+    bool UseSegoeUI();
     [[nodiscard]] platform::ScreenFont MakeFont(const platform::Typeface& face, int32_t nPointSize) const;
 
     // Texts. The first gives the controls their font and their captions from the module's resources, the second from

@@ -95,10 +95,10 @@ bool ContextHelp::ShowWinHelp(platform::WindowHandle hWindow, platform::HelpRequ
     return false;
 }
 
-bool ContextHelp::ShowHtmlHelp(std::u16string_view topic) const
+bool ContextHelp::ShowHtmlHelp(Language language, std::u16string_view topic) const
 {
     const auto selectName = m_pModel && m_pModel->Has(ModelCap::HelpFamilyGO) ? SelectChmNameGO : SelectChmNameGK;
-    std::u16string path = m_directory + selectName(m_language);
+    std::u16string path = m_directory + selectName(language);
     if (!IsReadable(path))
         path = m_directory + selectName(English); // if that is missing too, the viewer says so
 

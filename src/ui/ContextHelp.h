@@ -13,7 +13,7 @@ class CApiSettings;
 struct MdBase;
 
 // Names and opens the help files of the driver directory, in the UI language or else in English. It lives for one
-// request.
+// request. Pop-up help is in the settings' language, HTML Help in the one that its dialog shows.
 class ContextHelp {
 public:
     explicit ContextHelp(CApiSettings& settings);
@@ -23,7 +23,7 @@ public:
                                    std::span<const platform::HelpTopic> topics) const;
 
     // Starts the HTML Help viewer on the topic. False when it did not start.
-    [[nodiscard]] bool ShowHtmlHelp(std::u16string_view topic) const;
+    [[nodiscard]] bool ShowHtmlHelp(Language language, std::u16string_view topic) const;
 
 private:
     std::u16string m_directory;

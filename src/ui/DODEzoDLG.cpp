@@ -15,7 +15,7 @@ TemplateId DODEzoDLG::SelectTemplate()
 {
     if (IsRightToLeftLanguage())
         return TemplateId::OptionsRightToLeft;
-    return UseSegoeUI() ? TemplateId::OptionsInSegoeUI : TemplateId::Options;
+    return m_bVistaOrLater && UseSegoeUI() ? TemplateId::OptionsInSegoeUI : TemplateId::Options;
 }
 
 intptr_t DODEzoDLG::OnInitDialog(WindowHandle, uintptr_t, intptr_t)
@@ -77,7 +77,7 @@ void DODEzoDLG::AdjustLayout()
         {Language::Japanese, {20, 20}},
         {Language::Dutch, {10, 25}},
     };
-    if (const std::optional<Widening> widening = LookUp(Widenings, PrimaryUILanguage()))
+    if (const std::optional<Widening> widening = LookUp(Widenings, SettingsLanguage()))
         m_dialog.ResizeDlgItem(Control::SaveToFile, m_bVistaOrLater ? widening->nSinceVista : widening->nBeforeVista,
                                0);
 }

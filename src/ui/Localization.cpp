@@ -28,9 +28,16 @@ bool IsWestern(Language language)
 
 } // namespace
 
-bool CApiPDLDlg::UseSegoeUI() const
+Language CApiPDLDlg::SettingsLanguage() const
 {
-    return m_bVistaOrLater && TakesSegoeUI(m_nUILanguage);
+    return PrimaryLanguage(UILanguage(*m_pSettings));
+}
+
+// Whether the host's language, which from now on is the dialog's, is one that Segoe UI shows.
+bool CApiPDLDlg::UseSegoeUI()
+{
+    m_nUILanguage = m_pSettings->GetUILanguage() & 0xFFFF;
+    return TakesSegoeUI(m_nUILanguage);
 }
 
 void CApiPDLDlg::SelectDialogFont()
@@ -42,8 +49,9 @@ void CApiPDLDlg::SelectDialogFont()
             m_face.name = LoadHostString(*m_pSettings, font->nHostStringId, HostStringSize);
     } else {
         m_nPointSize = WesternPointSize;
-        m_face = WesternFace(UseSegoeUI());
-        if (m_bAnsiHost && !UseSegoeUI())
+        const bool bSegoeUI = m_bVistaOrLater && (PrimaryUILanguage() == Language::English || UseSegoeUI());
+        m_face = WesternFace(bSegoeUI);
+        if (m_bAnsiHost && !bSegoeUI)
             m_face.name = u"Sans Serif";
     }
 }
@@ -78,7 +86,7 @@ void CApiPDLDlg::Localize(std::span<const Caption> captions, TextId title, Weste
                           const TextSource& source)
 {
     constexpr std::string_view FontTrace = "m_hSmallFont = %d    Error = %d\n";
-    const bool bKeepFont = m_bAnsiHost && westernFont == WesternFont::Keep && IsWestern(PrimaryUILanguage());
+    const bool bKeepFont = m_bAnsiHost && westernFont == WesternFont::Keep && IsWestern(SettingsLanguage());
     for (const Caption& caption : captions) {
         if (m_nPointSize == EastAsianPointSize)
             m_dialog.ResizeDlgItem(caption.control, 0, EastAsianExtraHeight);

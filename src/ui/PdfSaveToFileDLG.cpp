@@ -75,7 +75,7 @@ uint32_t CodePageOf(Language language)
 
 TemplateId PdfSaveToFileDLG::SelectTemplate()
 {
-    m_nCodePage = CodePageOf(PrimaryUILanguage());
+    m_nCodePage = CodePageOf(SettingsLanguage());
     return IsRightToLeftLanguage() ? TemplateId::SaveToFileRightToLeft : TemplateId::SaveToFile;
 }
 

@@ -84,7 +84,7 @@ void PdfSecurityDLG::SetItemWidth(platform::ControlId id, int32_t nWidth)
 
 void PdfSecurityDLG::AdjustLayout()
 {
-    const LayoutChange change = LayoutChangeFor(PrimaryUILanguage(), m_bVistaOrLater);
+    const LayoutChange change = LayoutChangeFor(SettingsLanguage(), m_bVistaOrLater);
     WidenDialog(change.nDialog);
     for (const Control::Id id : {Control::OwnerPasswordLabel, Control::OwnerConfirmLabel, Control::UserConfirmLabel})
         m_dialog.ResizeDlgItem(id, change.nLabels, 0);

@@ -30,9 +30,10 @@ public:
     {
         return !bRefuses && ModuleTable::SetModuleRegistryEntry(pszName, pEntry);
     }
-    bool RemoveModuleRegistryEntry(const char* pszPrefix, uint32_t nIndex) override
+    void RemoveModuleRegistryEntry(const char* pszPrefix, uint32_t nIndex) override
     {
-        return !bRefuses && ModuleTable::RemoveModuleRegistryEntry(pszPrefix, nIndex);
+        if (!bRefuses)
+            ModuleTable::RemoveModuleRegistryEntry(pszPrefix, nIndex);
     }
     bool IsAnsi() override { return bAnsi; }
     const char* FormatModuleFileName(const char*) override { return pszFormatted; }
@@ -104,7 +105,7 @@ TEST_F(Exports, TheLanguageModuleIsFormattedOnlyByAManagerThatCanAndIfItFits)
     }
 }
 
-TEST_F(Exports, UninstallRemovesOnlyItsOwnEntryAndRefusalsAreReported)
+TEST_F(Exports, UninstallRemovesOnlyItsOwnEntryAndOnlyAStoreReportsARefusal)
 {
     table.entries["PDL1"].dwType = 1;
     EXPECT_EQ(Command(ModuleCommand::Uninstall), 11U);
@@ -112,7 +113,8 @@ TEST_F(Exports, UninstallRemovesOnlyItsOwnEntryAndRefusalsAreReported)
 
     table.bRefuses = true;
     EXPECT_EQ(Command(ModuleCommand::Install), 5U);
-    EXPECT_EQ(Command(ModuleCommand::Uninstall), 5U);
+    EXPECT_EQ(Command(ModuleCommand::Uninstall), 0U) << "the manager tells nothing of a removal";
+    EXPECT_THAT(table.entries, ElementsAre(Key("PDL1"), Key("PDL2")));
 
     table.bRefuses = false;
     EXPECT_EQ(Command(ModuleCommand::Uninstall), 0U);

@@ -32,17 +32,39 @@ public:
     std::u16string& directory = host.settings.driverDirectory;
 };
 
-TEST_F(Help, F1OpensTheHelpOfTheFixedLanguageInEveryDialog)
+// The dialog font's test of the host's language leaves that language to the dialog, on systems that have Segoe UI.
+TEST_F(Help, F1OpensTheHelpOfTheDialogsLanguageInEveryDialog)
 {
     FixLanguage(0x0407);
+    host.settings.nUILanguage = 0x0409;
     Install(u"ZRGKDE82.CHM");
-    ShowEachDialog([](Screen& screen) {
-        screen.Focus(Ok);
+    Install(u"ZRGKEN82.CHM");
+    for (const auto& [nWindows, name] : {std::pair(5U, u"ZRGKDE82.CHM"), {6U, u"ZRGKEN82.CHM"}}) {
+        machine.system.version.nMajor = nWindows;
+        shell.programs.clear();
+        ShowEachDialog([](Screen& screen) {
+            screen.Focus(Ok);
+            screen.PressF1();
+        });
+        Show(PdfSaveToFileDLG(false), [](Screen& screen) { screen.RightClick(AutoSave); });
+        EXPECT_THAT(shell.programs, testing::AllOf(SizeIs(4), Each(ViewerOn(name)))) << "Windows " << nWindows;
+    }
+    EXPECT_THAT(shell.popups, IsEmpty());
+}
+
+TEST_F(Help, PopUpHelpKeepsTheFixedLanguageWhereHtmlHelpTakesTheHosts)
+{
+    FixLanguage(0x0407);
+    host.settings.nUILanguage = 0x0409;
+    for (const std::u16string_view name : {u"ZRWTDE82.HLP", u"ZRWTEN82.HLP", u"ZRGKDE82.CHM", u"ZRGKEN82.CHM"})
+        Install(name);
+    Show(DODEzoDLG(), [](Screen& screen) {
+        screen.RightClick(Compress);
         screen.PressF1();
     });
-    Show(PdfSaveToFileDLG(false), [](Screen& screen) { screen.RightClick(AutoSave); });
-    EXPECT_THAT(shell.programs, testing::AllOf(SizeIs(4), Each(ViewerOn(u"ZRGKDE82.CHM"))));
-    EXPECT_THAT(shell.popups, IsEmpty());
+    ASSERT_THAT(shell.popups, SizeIs(1));
+    EXPECT_EQ(shell.popups[0].file, directory + u"ZRWTDE82.HLP");
+    EXPECT_THAT(shell.programs, testing::ElementsAre(ViewerOn(u"ZRGKEN82.CHM")));
 }
 
 TEST_F(Help, TheViewerGetsTheFamilysFileOrItsEnglishOne)
@@ -54,9 +76,8 @@ TEST_F(Help, TheViewerGetsTheFamilysFileOrItsEnglishOne)
         {0x0415, true, u"ZRGOEN82.CHM"}, {0x041E, false, u"ZRGKEN82.CHM"},
     };
     for (const auto& [nLanguage, bFamilyGO, name] : cases) {
-        host.settings.nUILanguage = nLanguage;
         host.settings.model.Set(ModelCap::HelpFamilyGO, bFamilyGO);
-        ASSERT_TRUE(ContextHelp(host.settings).ShowHtmlHelp(u"12518.html"));
+        ASSERT_TRUE(ContextHelp(host.settings).ShowHtmlHelp(PrimaryLanguage(nLanguage), u"12518.html"));
         EXPECT_EQ(shell.programs.back(), ViewerOn(name));
     }
 }
@@ -64,7 +85,7 @@ TEST_F(Help, TheViewerGetsTheFamilysFileOrItsEnglishOne)
 TEST_F(Help, ADirectoryCannotAddToTheCommand)
 {
     directory = uR"(C:\" -decompile C:\ ")";
-    EXPECT_FALSE(ContextHelp(host.settings).ShowHtmlHelp(u"12518.html"));
+    EXPECT_FALSE(ContextHelp(host.settings).ShowHtmlHelp(Language::English, u"12518.html"));
     EXPECT_THAT(shell.programs, IsEmpty());
 }
 

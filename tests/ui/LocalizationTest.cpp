@@ -14,33 +14,41 @@ namespace {
 using namespace Control;
 using Localization = DialogTest;
 
+// The template and the layout follow the fixed language. Segoe UI is for the host's language, which the test for it
+// makes the dialog's, unless the dialog is in English or an East Asian language.
 TEST_F(Localization, TemplateAndFontFollowLanguageSystemAndHost)
 {
-    host.settings.nUILanguage = 0x0401; // the fixed language alone counts
     host.settings.hostStrings[1888] = u"Host's face";
     const struct Case {
         uint32_t nLanguage;
+        uint32_t nHostLanguage;
         uint32_t nWindows;
         bool bAnsi;
         uint16_t nTemplate;
         std::string font;
     } cases[] = {
-        {0x0409, 10, false, 148, "Segoe UI/1/11"},
-        {0x0409, 5, false, 136, "Microsoft Sans Serif/1/11"},
-        {0x0407, 6, false, 148, "Segoe UI/1/11"},
-        {0x0C0C, 10, false, 136, "Microsoft Sans Serif/1/11"},
-        {0x0816, 10, false, 136, "Microsoft Sans Serif/1/11"},
-        {0x040D, 10, false, 141, "Microsoft Sans Serif/1/11"},
-        {0x0429, 5, false, 141, "Microsoft Sans Serif/1/11"},
-        {0x0411, 10, false, 136, "Ms UI Gothic/128/12"},
-        {193, 10, false, 136, "PMingliu/136/12"},
-        {0x0412, 10, true, 136, "Host's face/129/12"},
-        {0x0405, 10, true, 136, "Sans Serif/1/11"},
-        {0x0407, 10, true, 148, ""},
+        {0x0409, 0x0409, 10, false, 148, "Segoe UI/1/11"},
+        {0x0409, 0x0409, 5, false, 136, "Microsoft Sans Serif/1/11"},
+        {0x0407, 0x0407, 6, false, 148, "Segoe UI/1/11"},
+        {0x0C0C, 0x0C0C, 10, false, 136, "Microsoft Sans Serif/1/11"},
+        {0x0816, 0x0816, 10, false, 136, "Microsoft Sans Serif/1/11"},
+        {0x040D, 0x040D, 10, false, 141, "Microsoft Sans Serif/1/11"},
+        {0x0429, 0x0429, 5, false, 141, "Microsoft Sans Serif/1/11"},
+        {0x0411, 0x0411, 10, false, 136, "Ms UI Gothic/128/12"},
+        {193, 193, 10, false, 136, "PMingliu/136/12"},
+        {0x0407, 0x0409, 10, false, 148, "Segoe UI/1/11"},
+        {0x0407, 0x0401, 10, false, 136, "Microsoft Sans Serif/1/11"},
+        {0x0409, 0x0401, 10, false, 136, "Segoe UI/1/11"},
+        {0x0401, 0x0409, 10, false, 141, "Segoe UI/1/11"},
+        {0x0411, 0x0401, 10, false, 136, "Ms UI Gothic/128/12"},
+        {0x0412, 0x0412, 10, true, 136, "Host's face/129/12"},
+        {0x0405, 0x0405, 10, true, 136, "Sans Serif/1/11"},
+        {0x0407, 0x0407, 10, true, 148, ""},
     };
     for (const Case& each : cases) {
-        SCOPED_TRACE(each.nLanguage);
+        SCOPED_TRACE(testing::Message() << each.nLanguage << " under " << each.nHostLanguage);
         FixLanguage(each.nLanguage);
+        host.settings.nUILanguage = each.nHostLanguage;
         machine.system.version.nMajor = each.nWindows;
         host.settings.dwEnvironmentCode = each.bAnsi ? AnsiEnvironment : 0;
         Show(DODEzoDLG(), [&](Screen& screen) { EXPECT_EQ(FontOf(screen, Compress), each.font); });

@@ -7,6 +7,20 @@
 #include <bit>
 
 namespace dodezo {
+namespace {
+
+std::string WithBackslashesDoubled(std::string_view text)
+{
+    std::string doubled;
+    for (const char ch : text) {
+        if (ch == '\\')
+            doubled += '\\';
+        doubled += ch;
+    }
+    return doubled;
+}
+
+} // namespace
 
 // A device undoes the escapes byte by byte, since it does not know the sender's code page. So the second byte of a
 // two-byte character is escaped like any other: it would be taken for an escape otherwise.
@@ -26,12 +40,18 @@ bool CPDLInit::ValidatePJLString(std::string_view text)
     return std::none_of(text.begin(), text.end(), [](uint8_t byte) { return byte < ' ' || byte == '"'; });
 }
 
+// Every backslash byte, for the reason above. A character goes whole or not at all, so that a cut leaves neither half
+// a character nor half a doubled backslash.
 std::string CPDLInit::DoubleBackslashes(std::string_view text, size_t nMostBytes, uint32_t nCodePage)
 {
     std::string doubled;
-    for (const std::string_view character : Characters(text, nCodePage))
-        doubled += character == "\\" ? "\\\\" : character;
-    return std::string(CutText(doubled, nMostBytes, nCodePage));
+    for (const std::string_view character : Characters(text, nCodePage)) {
+        const std::string escaped = WithBackslashesDoubled(character);
+        if (doubled.size() + escaped.size() > nMostBytes)
+            break;
+        doubled += escaped;
+    }
+    return doubled;
 }
 
 bool CPDLInit::HasOnlyShortUtf8Chars(std::string_view text)

@@ -97,7 +97,7 @@ TEST(JobName, IsReworkedStepByStep)
                          UseCodePage(j, 932);
                          Entered("\x95\x5C\\")(j);
                      },
-                     "\x95\x5C\\\\"},
+                     "\x95\x5C\x5C\\\\"},
                 });
 }
 
@@ -225,12 +225,30 @@ TEST(PjlText, EscapesAndScans)
 {
     EXPECT_EQ(CPDLInit::EscapePJLString(R"(a"b\c)"), R"(a\"b\\c)");
     EXPECT_EQ(EscapedValue("\x95\x5C"), "\"\x95\x5C\x5C\"\r\n") << "the closing quote must not be escaped";
-    EXPECT_EQ(CPDLInit::DoubleBackslashes(std::string(129, '\\'), 256, CodePage::Western), std::string(256, '\\'));
 
     for (const std::string_view text : {"", "Zoë", "a\xC3", "\x80€", "\xFE€", "\xC3\xE2"})
         EXPECT_TRUE(CPDLInit::HasOnlyShortUtf8Chars(text)) << text;
     for (const std::string_view text : {"ë€", "a\xE2", "😀", "\xFD"})
         EXPECT_FALSE(CPDLInit::HasOnlyShortUtf8Chars(text)) << text;
+}
+
+// A device undoes the escapes byte by byte: the second byte 0x5C of 表 in code page 932 is doubled too.
+TEST(PjlText, DoublesEveryBackslashByteAndCutsBetweenCharacters)
+{
+    const struct {
+        std::string text;
+        uint32_t nCodePage;
+        std::string doubled;
+    } cases[] = {
+        {std::string(100, '\\'), CodePage::Western, std::string(200, '\\')},
+        {std::string(129, '\\'), CodePage::Western, std::string(256, '\\')},
+        {"a" + std::string(128, '\\'), CodePage::Western, "a" + std::string(254, '\\')},
+        {"\x95\x5C\\a", CodePage::Japanese, "\x95\x5C\x5C\\\\a"},
+        {Times(86, "\x95\x5C"), CodePage::Japanese, Times(85, "\x95\x5C\x5C")},
+        {"ab" + Times(85, "\x95\x5C"), CodePage::Japanese, "ab" + Times(84, "\x95\x5C\x5C")},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(CPDLInit::DoubleBackslashes(each.text, 256, each.nCodePage), each.doubled) << each.text.size();
 }
 
 } // namespace

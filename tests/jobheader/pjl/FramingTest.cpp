@@ -58,6 +58,12 @@ TEST(Framing, OpensAndClosesAJobUnderOneName)
                  j.main.szJobName.Assign("Caf\xE9");
              },
              named("Caf\xE9") + clearPanel},
+            {[](Job& j) {
+                 UseCodePage(j, 932);
+                 j.main.dwJobNameEntered.bOn = 1;
+                 j.main.szJobName.Assign("\x95\x5C");
+             },
+             named("\x95\x5C\x5C") + clearPanel},
         });
 }
 

@@ -38,9 +38,9 @@ bool ModuleTable::SetModuleRegistryEntry(const char* pszName, const ModuleRegist
     return true;
 }
 
-bool ModuleTable::RemoveModuleRegistryEntry(const char* pszPrefix, uint32_t nIndex)
+void ModuleTable::RemoveModuleRegistryEntry(const char* pszPrefix, uint32_t nIndex)
 {
-    return entries.erase(Format("%s%u", pszPrefix, nIndex)) > 0;
+    entries.erase(Format("%s%u", pszPrefix, nIndex));
 }
 
 void ModuleTable::AnsiToWide(char16_t* pOut, const char* pszIn, uint32_t /*dwFlags*/)

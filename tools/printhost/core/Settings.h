@@ -30,7 +30,7 @@ public:
 
     bool GetModuleRegistryEntry(const char* pszName, ModuleRegistryEntry* pEntry) override;
     bool SetModuleRegistryEntry(const char* pszName, const ModuleRegistryEntry* pEntry) override;
-    bool RemoveModuleRegistryEntry(const char* pszPrefix, uint32_t nIndex) override;
+    void RemoveModuleRegistryEntry(const char* pszPrefix, uint32_t nIndex) override;
     bool IsAnsi() override { return false; }
     void AnsiToWide(char16_t* pOut, const char* pszIn, uint32_t dwFlags) override;
     uint64_t GetModuleFileValue(const char16_t* pszPath) override;

@@ -100,11 +100,14 @@ static uint8_t manager_set_entry(ModuleManager* self, const char* name, const ui
     return 1;
 }
 
-static void manager_remove_entry(ModuleManager* self, const char* name, uint32_t index)
+// The removal has no result. This one leaves a value in the return register whose low byte, read as a bool, says
+// false.
+static uint32_t manager_remove_entry(ModuleManager* self, const char* name, uint32_t index)
 {
     snprintf(self->removed_name, sizeof self->removed_name, "%s", name);
     self->removed_index = index;
     self->stored_name[0] = 0;
+    return 0xABCDEF00;
 }
 
 static uint8_t manager_is_ansi(ModuleManager* self)

@@ -8,7 +8,7 @@
 // first started a document: then it owns a PDF printer, a writer and a temporary file, and only its destructor lets go
 // of them.
 
-#include "Module.h"
+#include "Host.h"
 
 #include <inttypes.h>
 #include <stdio.h>
@@ -84,10 +84,10 @@ static uint64_t busy_block_size(const void* address)
 
 // A host with a resolution, which is all that a document needs to start. It has none of the other records that the
 // start asks for, and answers as a core does that has no such record: with nothing. Unlike the host of the jobs
-// (Host.c) it logs no call, so that the heap holds only what the module allocates.
+// (Host.c) it logs no call, so that the heap holds only what the module allocates. It takes the slots' names from
+// there, and nothing else.
 
 enum {
-    ResolutionSize = 30,
     DpiXAt = 14,
     DpiYAt = 16
 };
@@ -95,61 +95,61 @@ enum {
     Dpi = 600
 };
 
-typedef struct Settings {
+typedef struct QuietSettings {
     const Slot* table;
     uint8_t resolution[ResolutionSize];
-} Settings;
+} QuietSettings;
 
-typedef struct PdlHost {
+typedef struct QuietHost {
     const Slot* table;
-    Settings* settings;
-} PdlHost;
+    QuietSettings* settings;
+} QuietHost;
 
 static uint64_t answer_nothing(void)
 {
     return 0;
 }
 
-static uint8_t* settings_resolution(Settings* self)
+static uint8_t* settings_resolution(QuietSettings* self)
 {
     return self->resolution;
 }
 
-static Settings* host_settings(PdlHost* self)
+static QuietSettings* host_settings(QuietHost* self)
 {
     return self->settings;
 }
 
-static Slot g_host_table[32], g_settings_table[248];
+static Slot g_quiet_host_table[HostSlots], g_quiet_settings_table[SettingsSlots];
 
-static void build_host(PdlHost* host, Settings* settings)
+static void build_quiet_host(QuietHost* host, QuietSettings* settings)
 {
-    // The driver information (2), the document's name (4), the render object (16).
-    static const unsigned HostNothing[] = {2, 4, 16};
-    // The producer's name (5), the device mode (12), a user value (36), the printer's information (54), and the
-    // module's (68), the core's (76) and the model's (77) records.
-    static const unsigned SettingsNothing[] = {5, 12, 36, 54, 68, 76, 77};
+    static const enum PdlHostSlot HostNothing[] = {GetDriverInfo, GetDocumentName, GetRender};
+    static const enum SettingsSlot SettingsNothing[] = {
+        GetProducerNameW,     GetDevMode,         ReadUserValue, GetPrinterInfo,
+        GetModulePrivateData, GetMainPrivateData, GetModelData,
+    };
 
-    FILL_UNEXPECTED(g_host_table, CApiPDLHost);
+    FILL_UNEXPECTED(g_quiet_host_table, CApiPDLHost);
     for (size_t n = 0; n < sizeof HostNothing / sizeof HostNothing[0]; ++n)
-        g_host_table[HostNothing[n]] = (Slot)answer_nothing;
-    g_host_table[17] = (Slot)host_settings;
+        g_quiet_host_table[HostNothing[n]] = (Slot)answer_nothing;
+    g_quiet_host_table[GetSettings] = (Slot)host_settings;
 
-    FILL_UNEXPECTED(g_settings_table, CApiSettings);
+    FILL_UNEXPECTED(g_quiet_settings_table, CApiSettings);
     for (size_t n = 0; n < sizeof SettingsNothing / sizeof SettingsNothing[0]; ++n)
-        g_settings_table[SettingsNothing[n]] = (Slot)answer_nothing;
-    g_settings_table[80] = (Slot)settings_resolution;
+        g_quiet_settings_table[SettingsNothing[n]] = (Slot)answer_nothing;
+    g_quiet_settings_table[GetResolutionInfo] = (Slot)settings_resolution;
 
     memset(settings, 0, sizeof *settings);
-    settings->table = g_settings_table;
+    settings->table = g_quiet_settings_table;
     const uint16_t dpi = Dpi;
     memcpy(settings->resolution + DpiXAt, &dpi, sizeof dpi);
     memcpy(settings->resolution + DpiYAt, &dpi, sizeof dpi);
-    host->table = g_host_table;
+    host->table = g_quiet_host_table;
     host->settings = settings;
 }
 
-static int start_document(void* pdl, PdlHost* host)
+static int start_document(void* pdl, QuietHost* host)
 {
     report_slot("CDodEzo", AttachHost, "AttachHost");
     SLOT(pdl, AttachHost, AttachHostFn)(pdl, host);
@@ -216,7 +216,7 @@ static void check_freed(const Module* module, const char* name)
 }
 
 // The object that stays behind is not freed here: the module's runtime owns that memory.
-static void check_kept(const Module* module, const char* name, PdlHost* host)
+static void check_kept(const Module* module, const char* name, QuietHost* host)
 {
     char call[96];
     snprintf(call, sizeof call, "%s slot 0 deleting destructor, flags %d", name, KeepMemory);
@@ -268,9 +268,9 @@ void check_memory(const Module* module)
     for (size_t n = 0; n < sizeof Classes / sizeof Classes[0]; ++n)
         check_freed(module, Classes[n]);
 
-    PdlHost host;
-    Settings settings;
-    build_host(&host, &settings);
+    QuietHost host;
+    QuietSettings settings;
+    build_quiet_host(&host, &settings);
     if (!use_own_temporary_folder())
         return;
     for (size_t n = 0; n < sizeof Classes / sizeof Classes[0]; ++n)

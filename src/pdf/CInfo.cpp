@@ -60,8 +60,6 @@ void CInfo::SetInfo(CApiPDLHost* pHost)
     m_creationDate = PresentDate();
 }
 
-// The texts and the time are the same for two documents of one name saved within a second, and an encrypted
-// document's key follows from its ID; so the random bytes keep two such documents from sharing their key.
 const DocumentId& CInfo::GetDocumentId()
 {
     constexpr size_t TitleUnits = 32;
@@ -69,12 +67,21 @@ const DocumentId& CInfo::GetDocumentId()
     if (!m_id) {
         CPdfWriter* pWriter = GetWriter();
         const std::optional<Bytes> random = pWriter ? RandomBytes(pWriter->GetCrypto(), RandomPart) : std::nullopt;
-        if (pWriter && !random)
-            pWriter->Fail(WriterError::Cipher);
+        m_bRandomId = random.has_value();
         m_id = MD5Digest(WideBytes(std::u16string_view(m_title).substr(0, TitleUnits)), AsBytes(m_creator),
                          AsBytes(m_producer), AsBytes(m_creationDate), random.value_or(Bytes()));
     }
     return *m_id;
+}
+
+// The texts and the time are the same for two documents of one name saved within a second; so only the random bytes
+// keep two such documents from sharing their key.
+const DocumentId& CInfo::GetKeyingId()
+{
+    const DocumentId& id = GetDocumentId();
+    if (CPdfWriter* pWriter = GetWriter(); pWriter && !m_bRandomId)
+        pWriter->Fail(WriterError::Cipher);
+    return id;
 }
 
 uint32_t CInfo::WriteObjectInfo()

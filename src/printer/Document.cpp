@@ -28,7 +28,7 @@ bool CPdfPrinter::StartSecurity()
 {
     m_pEncrypt = std::make_unique<CStdEncrypt>(m_pWriter.get(), NextObjectNumber());
     const JobRecords job(m_pHost);
-    m_pEncrypt->SetEncrypt(&job.module, m_pInfo->GetDocumentId(), job.settings.GetCodePage());
+    m_pEncrypt->SetEncrypt(&job.module, m_pInfo->GetKeyingId(), job.settings.GetCodePage());
     m_pWriter->SetKey(m_pEncrypt->GetKey());
     m_pWriter->SetMethod(GetEncryptionMethod());
     return m_pWriter->IsEnabled();

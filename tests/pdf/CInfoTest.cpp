@@ -85,10 +85,28 @@ TEST_F(Info, IdsDifferByTheirRandomBytes)
     EXPECT_EQ(idOf(fixed), MD5Digest(WideBytes(u"Report"),
                                      AsBytes("ZRPDV820.DLL Version 5.2printhostD:20240615141503+00'00'"), random));
     EXPECT_EQ(fixed.GetError(), WriterError::None);
+}
 
-    crypto.nFailingCall = crypto.nCalls;
-    idOf(fixed);
-    EXPECT_EQ(fixed.GetError(), WriterError::Cipher);
+// Only an encrypted document's key follows from the ID.
+TEST_F(Info, WithoutRandomBytesTheIdIsTheDigestOfTheTextsAndKeysNoDocument)
+{
+    host.documentName = u"Report";
+    const DocumentId textsAlone =
+        MD5Digest(WideBytes(u"Report"), AsBytes("ZRPDV820.DLL Version 5.2printhostD:20240615141503+00'00'"));
+    for (const int nFailingCall : {0, 1}) { // the library's opening, and its random bytes
+        SCOPED_TRACE(nFailingCall);
+        for (const bool bKeyed : {false, true}) {
+            FaultyCrypto crypto;
+            crypto.nFailingCall = nFailingCall;
+            CPdfWriter owner{nullptr, &host};
+            CInfo other{&owner, 3};
+            other.SetInfo(&host);
+            EXPECT_EQ(bKeyed ? other.GetKeyingId() : other.GetDocumentId(), textsAlone);
+            EXPECT_EQ(other.GetDocumentId(), textsAlone);
+            EXPECT_TRUE(crypto.HasFailed());
+            EXPECT_EQ(owner.GetError(), bKeyed ? WriterError::Cipher : WriterError::None);
+        }
+    }
 }
 
 } // namespace

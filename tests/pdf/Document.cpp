@@ -22,7 +22,7 @@ void Document::Secure(SecurityLevel level, std::string_view userPassword, std::s
     settings.lPermissions = AllPermissions;
 
     CStdEncrypt& encrypt = m_encrypt.emplace(&writer, NewNumber());
-    encrypt.SetEncrypt(&settings, m_info.GetDocumentId(), CodePage::Western);
+    encrypt.SetEncrypt(&settings, m_info.GetKeyingId(), CodePage::Western);
     writer.SetKey(encrypt.GetKey());
     writer.SetMethod(encrypt.GetMethod());
 }

@@ -1,7 +1,11 @@
 #include "pdl/SavedJob.h"
 
+#include "base/Format.h"
+#include "base/Text.h"
+#include "crypto/MD5.h"
 #include "platform/Cryptography.h"
 #include "support/FaultyCrypto.h"
+#include "writer/Tokens.h"
 
 #include <new>
 
@@ -148,6 +152,33 @@ TEST_F(JobTest, ASecondJobKnowsNothingOfTheFirst)
     host.page.state.bComplete = 1;
 
     EXPECT_EQ(Print(page).bytes, first);
+}
+
+// The system's random bytes keep two documents of one name from one second from sharing a key. A plain document does
+// without them, and its ID is the digest of its texts; an encrypted one fails, even where its key does not follow from
+// the ID.
+TEST_F(JobTest, OnlyAnEncryptedDocumentNeedsRandomBytes)
+{
+    host.documentName = u"Report";
+    std::string id;
+    for (const uint8_t byte :
+         MD5Digest(WideBytes(u"Report"), AsBytes("ZRPDV820.DLL Version 5.2printhostD:20240615141503+00'00'")))
+        AppendFormat(id, "%02x", byte);
+
+    const std::optional<SecurityLevel> levels[] = {std::nullopt, SecurityLevel::Rc4With128Bits, SecurityLevel::Aes256};
+    for (const std::optional<SecurityLevel> level : levels) {
+        module.wPdfFlags.bSecurity = level.has_value();
+        module.wSecurityLevel = level.value_or(SecurityLevel{});
+        for (const int nFailingCall : {0, 1}) { // the library's opening, and its random bytes
+            SCOPED_TRACE(testing::Message() << "security " << level.has_value() << ", call " << nFailingCall);
+            FaultyCrypto crypto;
+            crypto.nFailingCall = nFailingCall;
+            std::filesystem::remove(target);
+            EXPECT_EQ(RunJob(), level ? Failure : Success);
+            EXPECT_TRUE(crypto.HasFailed());
+            EXPECT_EQ(Contains(ReadWholeFile(target), "/ID[<" + id + "><" + id + ">]"), !level);
+        }
+    }
 }
 
 TEST_F(JobTest, TheSettingsDecideWhereTheDocumentGoes)

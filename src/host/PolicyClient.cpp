@@ -26,7 +26,7 @@ PolicyKey CreatePolicyKey(CApiSettings& settings, std::u16string_view printerNam
 {
     using namespace platform;
     PolicyKey key = {PrinterKeyPath(settings, printerName, conversions), false};
-    key.bCreated = Registry::Get().Open(Hive::CurrentUser, key.path, KeyAccess::Create) != nullptr;
+    key.bCreated = key.path && Registry::Get().Open(Hive::CurrentUser, *key.path, KeyAccess::Create) != nullptr;
 
     if (key.bCreated)
         return key;
@@ -36,9 +36,9 @@ PolicyKey CreatePolicyKey(CApiSettings& settings, std::u16string_view printerNam
     return key;
 }
 
-std::u16string PolicyPath(std::u16string_view root, const PolicyKey& key)
+std::u16string PolicyPath(std::u16string_view root, std::u16string_view keyPath)
 {
-    return std::u16string(root).append(key.path).append(u"\\PolicyManager");
+    return std::u16string(root).append(keyPath).append(u"\\PolicyManager");
 }
 
 } // namespace dodezo

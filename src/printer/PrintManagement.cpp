@@ -196,9 +196,11 @@ std::u16string CPdfPrinter::GetPolicyRegistryPath(CApiSettings& settings)
 
     const PolicyKey key = CreatePolicyKey(settings, pName->View(), KeyNameConversions::Bounded(settings));
     DebugTrace(key.bCreated ? "SUCCESS 1\n" : "FAIL 1\n");
+    if (!key.path)
+        return {};
     FixedText<char16_t, MaxPath> root{};
     settings.CopyWideString(root.units, PolicyRoot);
-    return PolicyPath(root.View(), key);
+    return PolicyPath(root.View(), *key.path);
 }
 
 } // namespace dodezo

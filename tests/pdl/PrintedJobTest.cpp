@@ -345,6 +345,24 @@ TEST_F(PrintedJob, AsksThePolicyClientInOrderAndReleasesItWhenCancelled)
     EXPECT_EQ(machine.loader.nLoaded, 0);
 }
 
+// A name that the host refuses to convert names no key, and the client is told of none.
+TEST_F(PrintedJob, GivesTheClientThePolicyKeyOfALongNameWhereItFits)
+{
+    TestPolicyClient client(settings);
+    client.bDialogAnswer = false;
+    UsePrintManagement();
+    settings.nCodePage = CodePage::Japanese;
+    for (const auto& [printer, bRefuses, keyName] : LongPrinterNames()) {
+        settings.printerName = printer;
+        settings.bRefusesLongTexts = bRefuses;
+        client.calls.clear();
+        pdl.EmitStartDoc(1);
+        const std::u16string path =
+            keyName ? uR"(HKEY_CURRENT_USER\SOFTWARE\Varanda Lume\)" + *keyName + uR"(\PolicyManager)" : u"";
+        EXPECT_EQ(client.calls.at(1), "SetValue(8, " + ToUtf8(path) + ")");
+    }
+}
+
 TEST_F(PrintedJob, FindsThePolicyOfAServersPrinterUnderItsRealName)
 {
     TestPolicyClient client(settings);

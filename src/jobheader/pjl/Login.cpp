@@ -101,9 +101,11 @@ std::u16string CPDLInit::GetPolicyManagerKey(CApiPDLHost* pHost)
     CApiSettings& settings = JobRecords(pHost).settings;
     const PolicyKey key =
         CreatePolicyKey(settings, HostText(settings.GetPrinterNameW()), KeyNameConversions::Whole(settings));
+    if (!key.path)
+        return {};
     FixedText<char16_t, MaxPath> root{};
     settings.PrependRootW(root.units, PolicyRoot);
-    return PolicyPath(root.View(), key);
+    return PolicyPath(root.View(), *key.path);
 }
 
 } // namespace dodezo

@@ -54,6 +54,12 @@ struct PrinterKeyRules {
     KeyNameConversions secondName;
 };
 
+// Nothing where no key of the printer could be named.
+Key OpenPrinterKey(const std::optional<std::u16string>& path, const std::function<Key(const std::u16string&)>& open)
+{
+    return path ? open(*path) : nullptr;
+}
+
 // Looks under the printer's name, and then under its second name. The value's name comes converted; where the second
 // name's key is tried after a read that failed, the host converts it again.
 Bytes ReadPrinterValue(const char* pszName, const std::u16string& wideName, CApiSettings& settings,
@@ -66,11 +72,13 @@ Bytes ReadPrinterValue(const char* pszName, const std::u16string& wideName, CApi
     const auto bridgeName = CPDLInit::IsSplwow64Process() ? BridgeName(*pRoot, rememberedBridgeName) : std::nullopt;
     const auto openSecond = [&]() -> Key {
         const std::u16string secondName(HostText(settings.GetPrinterNameAltW()));
-        return secondName != firstName ? rules.open(PrinterKeyPath(settings, secondName, rules.secondName)) : nullptr;
+        return secondName != firstName
+                   ? OpenPrinterKey(PrinterKeyPath(settings, secondName, rules.secondName), rules.open)
+                   : nullptr;
     };
 
-    Key pKey =
-        rules.open(PrinterKeyPath(settings, bridgeName.value_or(firstName), KeyNameConversions::Bounded(settings)));
+    Key pKey = OpenPrinterKey(
+        PrinterKeyPath(settings, bridgeName.value_or(firstName), KeyNameConversions::Bounded(settings)), rules.open);
     if (!pKey && !(pKey = openSecond()))
         return {};
     if (std::optional<Bytes> value = pKey->Read(wideName))
@@ -117,8 +125,8 @@ bool CPDLInit::DeleteUserReg(const char* pszName, CApiPDLHost* pHost) const
         return false;
 
     CApiSettings& settings = JobRecords(pHost).settings;
-    const std::u16string path = PrinterKeyPath(settings, *printer, KeyNameConversions::Bounded(settings));
-    const Key pKey = OpenUserKeyWithFallback(path, KeyAccess::Full, Caller);
+    const auto path = PrinterKeyPath(settings, *printer, KeyNameConversions::Bounded(settings));
+    const Key pKey = path ? OpenUserKeyWithFallback(*path, KeyAccess::Full, Caller) : nullptr;
     const bool bDeleted = pKey && pKey->Delete(CopyString(pszName));
     DebugTrace("Out CPrinterData::DeleteUserReg\n");
     return bDeleted;

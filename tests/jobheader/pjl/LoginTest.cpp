@@ -214,10 +214,28 @@ TEST_F(PrintManagementLogin, NamesThePolicyKeyThroughTheWholeTextConversions)
     Sent();
     // The user's typed login is looked for afterwards, under a key named through the N forms.
     EXPECT_THAT(job.settings.keyNameCalls,
-                ElementsAre("ToMultiByteString(printhost)", "MakeKeyName(printhost)",
+                ElementsAre("GetPrinterNameW()", "ToMultiByteString(printhost)", "MakeKeyName(printhost)",
                             R"(ToWideString(SOFTWARE\Varanda Lume\printhost))", R"(PrependRootW(HKEY_CURRENT_USER\))",
-                            "ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
-                            R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))"));
+                            "GetPrinterNameW()", "ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
+                            R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))", "GetPrinterNameAltW()"));
+}
+
+// A name that the host refuses to convert names no key, and the client is told of none.
+TEST_F(PrintManagementLogin, GivesThePolicyKeyOfALongNameWhereItFits)
+{
+    job.model.Set(ModelField::ModelClass, 2);
+    job.model.Set(ModelCap::WideModelCode);
+    job.model.wModelCode = 21;
+    job.module.dwPolicyDialogForm = 1;
+    job.settings.nCodePage = CodePage::Japanese;
+    for (const auto& [printer, bRefuses, keyName] : LongPrinterNames()) {
+        job.settings.printerName = printer;
+        job.settings.bRefusesLongTexts = bRefuses;
+        Sent();
+        const std::u16string path =
+            keyName ? uR"(HKEY_CURRENT_USER\SOFTWARE\Varanda Lume\)" + *keyName + uR"(\PolicyManager)" : u"";
+        EXPECT_THAT(client.calls, Contains("SetValue(8, " + ToUtf8(path) + ")"));
+    }
 }
 
 TEST_F(PrintManagementLogin, SendsNothingAndKeepsNothingWithoutAClientOrALogin)

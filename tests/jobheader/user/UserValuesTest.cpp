@@ -75,15 +75,42 @@ TEST(UserValues, NameTheSecondKeyThroughTheConversionsOfTheirReader)
     };
 
     EXPECT_THAT(calls([&] { return job.header->GetJobAccountID("Value", &job.host); }),
-                ElementsAre("ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
-                            R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))", "ToMultiByteStringN(second)",
-                            "MakeKeyName(second)", R"(ToWideStringN(SOFTWARE\Varanda Lume\second))",
-                            "ToWideString(Value)"));
+                ElementsAre("GetPrinterNameW()", "ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
+                            R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))", "GetPrinterNameAltW()",
+                            "ToMultiByteStringN(second)", "MakeKeyName(second)",
+                            R"(ToWideStringN(SOFTWARE\Varanda Lume\second))", "ToWideString(Value)"));
     // This reader takes the second key's name back with its own conversion, which is no host call.
     EXPECT_THAT(calls([&] { return job.header->GetUserRegValue("Value", &job.host); }),
-                ElementsAre("ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
-                            R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))", "ToMultiByteStringN(second)",
-                            "MakeKeyName(second)", "ToWideString(Value)"));
+                ElementsAre("GetPrinterNameW()", "ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
+                            R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))", "GetPrinterNameAltW()",
+                            "ToMultiByteStringN(second)", "MakeKeyName(second)", "ToWideString(Value)"));
+}
+
+// A key path longer than its buffer is cut where a character starts, and a name that the host refuses to convert
+// names no key: nothing is then read or deleted outside the printer's key, as in the driver's own.
+TEST(UserValues, AreReadAndDeletedInThePrintersKeyOnly)
+{
+    for (const LongPrinterName& row : LongPrinterNames()) {
+        Job job(PdlId::Pdf, CodePage::Japanese);
+        job.settings.nCodePage = CodePage::Japanese;
+        job.settings.bRefusesLongTexts = row.bRefusesLongTexts;
+        job.settings.printerName = row.printer;
+        job.machine.registry.Set(Hive::CurrentUser, DriverUserKey, u"Value", TextValue("elsewhere"));
+        const std::u16string key = DriverUserKey + u"\\" + row.keyName.value_or(u"");
+        if (row.keyName)
+            job.machine.registry.Set(Hive::CurrentUser, key, u"Value", TextValue("printer"));
+        const std::string expected = row.keyName ? "printer" : "";
+        EXPECT_EQ(StoredText(job.header->GetJobAccountID("Value", &job.host)), expected);
+        EXPECT_EQ(StoredText(job.header->GetUserRegValue("Value", &job.host)), expected);
+
+        // Where no key can be named, the host is asked to delete the value.
+        SetBridgeName(job, row.printer);
+        job.settings.userValues["Value"] = {1};
+        job.header->DiscardUserValue("Value", &job.host);
+        EXPECT_EQ(job.settings.userValues.empty(), !row.keyName);
+        EXPECT_FALSE(row.keyName && HasUserValue(job, u"Value", key));
+        EXPECT_TRUE(HasUserValue(job, u"Value", DriverUserKey));
+    }
 }
 
 TEST(UserValues, AreDeletedByTheHostWhenNoPrinterNameWasLeft)

@@ -40,9 +40,44 @@ std::optional<Bytes> TestRegistry::Value(Hive hive, const std::u16string& path, 
     return pKey ? pKey->Read(name) : std::nullopt;
 }
 
+namespace {
+
+// A key that enters its closing in the log of the registry.
+class LoggedKey final : public RegistryKey {
+public:
+    LoggedKey(std::unique_ptr<RegistryKey> pKey, std::vector<std::string>& log, std::string path)
+        : m_pKey(std::move(pKey)), m_log(log), m_path(std::move(path))
+    {
+        m_log.push_back("open " + m_path);
+    }
+    ~LoggedKey() override { m_log.push_back("close " + m_path); }
+    LoggedKey(const LoggedKey&) = delete;
+    LoggedKey& operator=(const LoggedKey&) = delete;
+
+    [[nodiscard]] std::optional<std::vector<uint8_t>> Read(const std::u16string& name) const override
+    {
+        return m_pKey->Read(name);
+    }
+    bool Delete(const std::u16string& name) override { return m_pKey->Delete(name); }
+    [[nodiscard]] std::optional<std::vector<uint8_t>> ReadAnsi(const std::string& name) const override
+    {
+        return m_pKey->ReadAnsi(name);
+    }
+
+private:
+    std::unique_ptr<RegistryKey> m_pKey;
+    std::vector<std::string>& m_log;
+    std::string m_path;
+};
+
+} // namespace
+
 std::unique_ptr<RegistryKey> TestRegistry::Open(Hive hive, const std::u16string& path, KeyAccess access)
 {
-    return Registry::Open(Hive::CurrentUser, RealPath(hive, path), access);
+    std::unique_ptr<RegistryKey> pKey = Registry::Open(Hive::CurrentUser, RealPath(hive, path), access);
+    if (!pKey || !bRecordsKeys)
+        return pKey;
+    return std::make_unique<LoggedKey>(std::move(pKey), keyLog, ToUtf8(path));
 }
 
 std::unique_ptr<RegistryKey> TestRegistry::OpenAnsi(Hive hive, const std::string& path, KeyAccess access)

@@ -75,6 +75,10 @@ public:
 
     std::vector<std::string> ansiOpens; // the paths, as the module opened them through the ANSI call
 
+    // When asked for, the keys opened through Open, in order, as "open <path>" and "close <path>".
+    bool bRecordsKeys = false;
+    std::vector<std::string> keyLog;
+
 private:
     [[nodiscard]] std::u16string RealPath(platform::Hive hive, const std::u16string& path) const;
 

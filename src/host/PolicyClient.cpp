@@ -27,13 +27,15 @@ PolicyKey CreatePolicyKey(CApiSettings& settings, std::u16string_view printerNam
     using namespace platform;
     PolicyKey key = {PrinterKeyPath(settings, printerName, conversions), false};
     key.bCreated = key.path && Registry::Get().Open(Hive::CurrentUser, *key.path, KeyAccess::Create) != nullptr;
-
-    if (key.bCreated)
-        return key;
-    const std::u16string secondName(HostText(settings.GetPrinterNameAltW()));
-    if (secondName != HostText(settings.GetPrinterNameW()))
-        key.path = PrinterKeyPath(settings, secondName, conversions);
     return key;
+}
+
+void TakeSecondPrinterName(CApiSettings& settings, std::u16string_view firstName, const KeyNameConversions& conversions,
+                           PolicyKey& key)
+{
+    const std::u16string secondName(HostText(settings.GetPrinterNameAltW()));
+    if (secondName != firstName)
+        key.path = PrinterKeyPath(settings, secondName, conversions);
 }
 
 std::u16string PolicyPath(std::u16string_view root, std::u16string_view keyPath)

@@ -194,8 +194,13 @@ std::u16string CPdfPrinter::GetPolicyRegistryPath(CApiSettings& settings)
         DebugTrace("wszStrClientFriendly: %s\n", pName->View());
     }
 
-    const PolicyKey key = CreatePolicyKey(settings, pName->View(), KeyNameConversions::Bounded(settings));
+    const KeyNameConversions conversions = KeyNameConversions::Bounded(settings);
+    PolicyKey key = CreatePolicyKey(settings, pName->View(), conversions);
     DebugTrace(key.bCreated ? "SUCCESS 1\n" : "FAIL 1\n");
+    if (!key.bCreated) {
+        const std::u16string firstName(HostText(settings.GetPrinterNameW()));
+        TakeSecondPrinterName(settings, firstName, conversions, key);
+    }
     if (!key.path)
         return {};
     FixedText<char16_t, MaxPath> root{};

@@ -5,6 +5,8 @@
 #include "base/Trace.h"
 #include "support/TestHost.h"
 
+#include <algorithm>
+
 namespace dodezo::test {
 
 using namespace platform;
@@ -29,9 +31,21 @@ void TestSystem::ShowError(const std::string& text, const std::string& title)
     errorBoxes.push_back(title + '\n' + text);
 }
 
+void TestSystem::WriteDebugOutput(const char* pszText)
+{
+    KeepDebugLine(pszText);
+}
+
 void TestSystem::WriteDebugOutput(const char16_t* pszText)
 {
-    debugLines.push_back(ToUtf8(pszText));
+    KeepDebugLine(ToUtf8(pszText));
+}
+
+void TestSystem::KeepDebugLine(std::string line)
+{
+    debugLines.push_back(std::move(line));
+    if (onDebugLine)
+        onDebugLine(debugLines.back());
 }
 
 std::optional<Bytes> TestRegistry::Value(Hive hive, const std::u16string& path, const std::u16string& name)
@@ -74,6 +88,9 @@ private:
 
 std::unique_ptr<RegistryKey> TestRegistry::Open(Hive hive, const std::u16string& path, KeyAccess access)
 {
+    const auto isPath = [&](const std::u16string& key) { return EqualsIgnoringCase(key, path); };
+    if (access != KeyAccess::Read && std::ranges::any_of(readOnlyKeys, isPath))
+        return nullptr;
     std::unique_ptr<RegistryKey> pKey = Registry::Open(Hive::CurrentUser, RealPath(hive, path), access);
     if (!pKey || !bRecordsKeys)
         return pKey;

@@ -182,16 +182,17 @@ std::u16string CPdfPrinter::GetPolicyRegistryPath(CApiSettings& settings)
     if (!pName || !names)
         return {};
 
-    DebugTrace("wszStrClientFriendly: %s\n", pName->View());
+    const auto traceName = [pName] { DebugTrace("wszStrClientFriendly: %s\n", pName->View()); };
+    traceName();
     if (Contains(names->printer, uR"(\\CSR|)") || Contains(names->printer, uR"(\\SSR|)")) {
         if (const std::optional<std::u16string> sharedName = SharedPrinterName(*names)) {
             pName->Assign(CutText(*sharedName, pName->MaxLength));
-            DebugTrace("wszStrClientFriendly: %s\n", pName->View());
+            traceName();
         }
     } else {
         DebugTrace("not CSR or SSR\n");
         settings.CopyWideString(pName->units, std::u16string(CutText(names->printer, pName->MaxLength)).c_str());
-        DebugTrace("wszStrClientFriendly: %s\n", pName->View());
+        traceName();
     }
 
     const KeyNameConversions conversions = KeyNameConversions::Bounded(settings);

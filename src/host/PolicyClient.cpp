@@ -26,19 +26,21 @@ PolicyKey CreatePolicyKey(CApiSettings& settings, std::u16string_view printerNam
 {
     using namespace platform;
     PolicyKey key = {PrinterKeyPath(settings, printerName, conversions), false};
-    key.bCreated = Registry::Get().Open(Hive::CurrentUser, key.path, KeyAccess::Create) != nullptr;
-
-    if (key.bCreated)
-        return key;
-    const std::u16string secondName(HostText(settings.GetPrinterNameAltW()));
-    if (secondName != HostText(settings.GetPrinterNameW()))
-        key.path = PrinterKeyPath(settings, secondName, conversions);
+    key.bCreated = key.path && Registry::Get().Open(Hive::CurrentUser, *key.path, KeyAccess::Create) != nullptr;
     return key;
 }
 
-std::u16string PolicyPath(std::u16string_view root, const PolicyKey& key)
+void TakeSecondPrinterName(CApiSettings& settings, std::u16string_view firstName, const KeyNameConversions& conversions,
+                           PolicyKey& key)
 {
-    return std::u16string(root).append(key.path).append(u"\\PolicyManager");
+    const std::u16string secondName(HostText(settings.GetPrinterNameAltW()));
+    if (secondName != firstName)
+        key.path = PrinterKeyPath(settings, secondName, conversions);
+}
+
+std::u16string PolicyPath(std::u16string_view root, std::u16string_view keyPath)
+{
+    return std::u16string(root).append(keyPath).append(u"\\PolicyManager");
 }
 
 } // namespace dodezo

@@ -6,6 +6,7 @@
 #include "platform/Library.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,16 +27,24 @@ private:
     Released<QvPolicyMgrDlg> m_pObject;
 };
 
-// The key in which the client keeps its values for a printer, below HKEY_CURRENT_USER. The printer's key is created;
-// when that fails, the key of the printer's second name is taken instead, uncreated. The client is given the key as
-// PolicyPath, with the root in front as the caller's host operation puts it.
+// The key in which the client keeps its values for a printer, below HKEY_CURRENT_USER. It is created when it is
+// missing; where that fails, the caller may take the key of the printer's second name instead, uncreated. The client
+// is given the key as PolicyPath, with the root in front as the caller's host operation puts it. Where no key of the
+// printer can be named, the client is given an empty path, as when the spooler has no record of the printer, and not
+// a key outside the printer's.
 struct PolicyKey {
-    std::u16string path;
+    std::optional<std::u16string> path;
     bool bCreated;
 };
 PolicyKey CreatePolicyKey(CApiSettings& settings, std::u16string_view printerName,
                           const KeyNameConversions& conversions);
-std::u16string PolicyPath(std::u16string_view root, const PolicyKey& key);
+
+// In place of a key that could not be created, the key of the printer's second name, when that differs from the
+// first.
+void TakeSecondPrinterName(CApiSettings& settings, std::u16string_view firstName, const KeyNameConversions& conversions,
+                           PolicyKey& key);
+
+std::u16string PolicyPath(std::u16string_view root, std::u16string_view keyPath);
 
 // The root as the client's path names it.
 inline constexpr char16_t PolicyRoot[] = u"HKEY_CURRENT_USER\\";

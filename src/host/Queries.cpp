@@ -118,20 +118,32 @@ KeyNameConversions KeyNameConversions::Whole(CApiSettings& settings)
             [&settings](std::string_view text) { return ToWideString(settings, text); }};
 }
 
-std::u16string PrinterKeyPath(CApiSettings& settings, std::u16string_view printerName,
-                              const KeyNameConversions& conversions)
+std::optional<std::u16string> PrinterKeyPath(CApiSettings& settings, std::u16string_view printerName,
+                                             const KeyNameConversions& conversions)
 {
     FixedText<char, MaxPath> name{};
     name.Assign(conversions.narrow(printerName));
+    if (name.IsEmpty())
+        return std::nullopt;
     settings.MakeKeyName(name.units);
     name.units[name.MaxLength] = '\0';
 
-    // The path goes back to UTF-16 whole, and its ASCII head comes back as it was. The name's backslashes are replaced
-    // in the wide text, where none can be the second byte of a character.
-    const std::string path = std::string(UserKeyA).append("\\").append(name.View());
+    // Byte by byte, as the user interface does it: where the second byte of a double-byte character is a backslash,
+    // that byte becomes a comma too.
+    std::string path = std::string(UserKeyA) + '\\';
+    const auto nameStart = std::ssize(path);
+    path.append(name.View());
+    std::replace(path.begin() + nameStart, path.end(), '\\', ',');
+    if (path.size() >= MaxPath)
+        path.resize(CutText(path, MaxPath - 1, settings.GetCodePage()).size());
+
+    // A host that refuses a text too long for its buffer gives nothing, and an empty path would open the hive's root.
     std::u16string widePath = conversions.widen(path);
-    const size_t nNameStart = std::min(widePath.size(), std::size(UserKeyA));
-    std::replace(widePath.begin() + static_cast<ptrdiff_t>(nNameStart), widePath.end(), u'\\', u',');
+    const std::u16string_view driverKey = UserKey;
+    const bool bBelowDriverKey = widePath.size() > driverKey.size() + 1 && widePath.starts_with(driverKey) &&
+                                 widePath[driverKey.size()] == u'\\';
+    if (!bBelowDriverKey)
+        return std::nullopt;
     return widePath;
 }
 

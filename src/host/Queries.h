@@ -48,7 +48,9 @@ struct PrinterNames {
 std::optional<PrinterNames> GetPrinterNames(CApiSettings& settings);
 
 // The host's conversions between UTF-16 and its code page. Each call goes to the host operation of its name, because
-// the driver core answers each of them in its own way: the N forms cut at MaxPath, the others convert whole texts.
+// the driver core answers each of them in its own way. The N forms are told that their buffers hold MaxPath units; the
+// others take no size, so their input is cut to MaxPath - 1 units first, and their buffers hold all that such an input
+// can become. A host may cut a text that does not fit, or give nothing for it.
 std::string ToMultiByteStringN(CApiSettings& settings, std::u16string_view text);
 std::u16string ToWideStringN(CApiSettings& settings, std::string_view text);
 std::string ToMultiByteString(CApiSettings& settings, std::u16string_view text);
@@ -64,11 +66,14 @@ struct KeyNameConversions {
     static KeyNameConversions Whole(CApiSettings& settings);   // ToMultiByteString and ToWideString
 };
 
-// The driver's key below HKEY_CURRENT_USER, and below that the key of one printer.
+// The driver's key below HKEY_CURRENT_USER, and below that the key of one printer. The user interface writes a
+// printer's values under the key that this rule names, so no step may name it otherwise: the name in the host's code
+// page, prepared by the host, each backslash byte a comma, the path in a buffer of MaxPath bytes, cut where a character
+// starts. Nothing when the host's conversions give no key below the driver's, as for a name that does not fit them.
 inline constexpr char16_t UserKey[] = u"SOFTWARE\\Varanda Lume";
 inline constexpr char UserKeyA[] = "SOFTWARE\\Varanda Lume";
-std::u16string PrinterKeyPath(CApiSettings& settings, std::u16string_view printerName,
-                              const KeyNameConversions& conversions);
+std::optional<std::u16string> PrinterKeyPath(CApiSettings& settings, std::u16string_view printerName,
+                                             const KeyNameConversions& conversions);
 
 // A value of HKEY_LOCAL_MACHINE, read through the host; nothing when it is missing or longer than allowed.
 std::optional<Bytes> ReadMachineValue(CApiPDLHost& host, const char* pszKey, const char* pszName, uint32_t nMostBytes);

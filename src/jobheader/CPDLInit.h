@@ -576,6 +576,8 @@ protected:
     // The same, but it follows the spooler's processes into the hive of the user whom they work for.
     [[nodiscard]] Bytes GetJobAccountID(const char* pszName, CApiPDLHost* pHost) const;
 
+    // Deletes a value from the key of the printer that "PrinterName" names. False where there is no such name, or no
+    // key of it, and the caller then asks the host.
     [[nodiscard]] bool DeleteUserReg(const char* pszName, CApiPDLHost* pHost) const;
     static bool DeleteUserRegValue(const std::u16string& keyPath, const std::u16string& name);
 
@@ -641,6 +643,7 @@ private:
     std::optional<std::string> FramingName(const JobRecords& job);
     std::string OwnerName(const JobRecords& job);
 
+    // Empty where no key of the printer can be named.
     static std::u16string GetPolicyManagerKey(CApiPDLHost* pHost);
     std::optional<std::string> TypedPolicyText(const JobRecords& job, const char* pszName, size_t nMostBytes) const;
     [[nodiscard]] std::string PolicyPassword(const JobRecords& job, const PolicyClient& client) const;

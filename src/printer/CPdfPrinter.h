@@ -227,7 +227,7 @@ private:
     void ApplyPrintManagement();
     static bool GetCachedInfo(const JobRecords& job); // false when the host has no login cached
     static void RunPolicyManager(const JobRecords& job);
-    static std::u16string GetPolicyRegistryPath(CApiSettings& settings);
+    static std::u16string GetPolicyRegistryPath(CApiSettings& settings); // empty where no key can be named
 
     // ---- DeviceComments.cpp
 

@@ -182,23 +182,31 @@ std::u16string CPdfPrinter::GetPolicyRegistryPath(CApiSettings& settings)
     if (!pName || !names)
         return {};
 
-    DebugTrace("wszStrClientFriendly: %s\n", pName->View());
+    const auto traceName = [pName] { DebugTrace("wszStrClientFriendly: %s\n", pName->View()); };
+    traceName();
     if (Contains(names->printer, uR"(\\CSR|)") || Contains(names->printer, uR"(\\SSR|)")) {
         if (const std::optional<std::u16string> sharedName = SharedPrinterName(*names)) {
             pName->Assign(CutText(*sharedName, pName->MaxLength));
-            DebugTrace("wszStrClientFriendly: %s\n", pName->View());
+            traceName();
         }
     } else {
         DebugTrace("not CSR or SSR\n");
         settings.CopyWideString(pName->units, std::u16string(CutText(names->printer, pName->MaxLength)).c_str());
-        DebugTrace("wszStrClientFriendly: %s\n", pName->View());
+        traceName();
     }
 
-    const PolicyKey key = CreatePolicyKey(settings, pName->View(), KeyNameConversions::Bounded(settings));
+    const KeyNameConversions conversions = KeyNameConversions::Bounded(settings);
+    PolicyKey key = CreatePolicyKey(settings, pName->View(), conversions);
     DebugTrace(key.bCreated ? "SUCCESS 1\n" : "FAIL 1\n");
+    if (!key.bCreated) {
+        const std::u16string firstName(HostText(settings.GetPrinterNameW()));
+        TakeSecondPrinterName(settings, firstName, conversions, key);
+    }
+    if (!key.path)
+        return {};
     FixedText<char16_t, MaxPath> root{};
     settings.CopyWideString(root.units, PolicyRoot);
-    return PolicyPath(root.View(), key);
+    return PolicyPath(root.View(), *key.path);
 }
 
 } // namespace dodezo

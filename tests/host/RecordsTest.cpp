@@ -82,12 +82,39 @@ TEST(Queries, DictalineFollowsTheHostThenTheModelThenTheRegistry)
     EXPECT_TRUE(TakesDictaline(job));
 }
 
-TEST(Queries, APrinterNameIsOneKey)
+// The user interface writes a printer's values under the key that this rule gives, so a key named otherwise is one
+// that nobody writes: the name in the host's code page, every backslash byte of it a comma, the path cut to the 259
+// bytes of its buffer where a character starts. A name that the host refuses to convert has no key.
+TEST(Queries, APrintersKeyIsNamedByTheRuleOfTheUsersInterface)
 {
-    TestSettings settings;
-    settings.nCodePage = CodePage::Japanese;
-    EXPECT_EQ(PrinterKeyPath(settings, u"\\\\server\\\u8868", KeyNameConversions::Bounded(settings)),
-              u"SOFTWARE\\Varanda Lume\\,,server,\u8868");
+    struct Case {
+        std::u16string printer;
+        bool bRefusesLongTexts;
+        std::optional<std::string> keyName; // in the host's code page
+    };
+    const std::u16string letters(236, u'k');
+    const std::string bytes(236, 'k');
+    const Case cases[] = {
+        {u"\\\\server\\queue", false, ",,server,queue"},
+        {u"\u30BD", false, "\x83,"},                                         // its second byte is a backslash
+        {letters.substr(1) + u"\u3042", true, bytes.substr(1) + "\x82\xA0"}, // 237 bytes fill the path
+        {letters.substr(1) + u"\u3042", false, bytes.substr(1) + "\x82\xA0"},
+        {std::u16string(238, u'k'), true, std::string(237, 'k')}, // 238 bytes do not fit
+        {letters + u"\u3042", true, bytes},                       // nor does the last character of these
+        {letters + u"\u3042", false, bytes},
+        {letters + u"\u3042" + letters.substr(0, 62), true, std::nullopt}, // 300
+        {letters + u"\u3042" + letters.substr(0, 62), false, bytes},
+    };
+    for (const Case& row : cases) {
+        TestSettings settings;
+        settings.nCodePage = CodePage::Japanese;
+        settings.bRefusesLongTexts = row.bRefusesLongTexts;
+        const std::optional<std::u16string> expected =
+            row.keyName ? std::optional(ToWide("SOFTWARE\\Varanda Lume\\" + *row.keyName, CodePage::Japanese))
+                        : std::nullopt;
+        for (const auto& conversions : {KeyNameConversions::Bounded(settings), KeyNameConversions::Whole(settings)})
+            EXPECT_EQ(PrinterKeyPath(settings, row.printer, conversions), expected) << "in row " << &row - cases + 1;
+    }
 }
 
 TEST(Naming, StampsFollowTheLanguage)

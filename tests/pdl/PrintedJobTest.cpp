@@ -345,6 +345,68 @@ TEST_F(PrintedJob, AsksThePolicyClientInOrderAndReleasesItWhenCancelled)
     EXPECT_EQ(machine.loader.nLoaded, 0);
 }
 
+// Where the printer's key cannot be created, the trace says so first, and the client is given the key of the second
+// name, named by the same conversions, when the printer's two names differ.
+TEST_F(PrintedJob, GivesTheClientTheSecondNamesKeyWhereThePrintersCannotBeCreated)
+{
+    TestPolicyClient client(settings);
+    client.bDialogAnswer = false;
+    UsePrintManagement();
+    machine.registry.readOnlyKeys = {uR"(SOFTWARE\Varanda Lume\printhost)"};
+    settings.bRecordsKeyNames = true;
+    machine.SetTrace(true);
+    machine.system.onDebugLine = [&](const std::string& line) {
+        for (const char* pszOutcome : {"SUCCESS 1\n", "FAIL 1\n"}) {
+            if (line.ends_with(pszOutcome))
+                settings.keyNameCalls.emplace_back(pszOutcome);
+        }
+    };
+    const std::vector<std::string> firstKey = {"CopyWideString(printhost)",
+                                               "ToMultiByteStringN(printhost)",
+                                               "MakeKeyName(printhost)",
+                                               R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))",
+                                               "FAIL 1\n",
+                                               "GetPrinterNameW()",
+                                               "GetPrinterNameAltW()"};
+    const std::string root = R"(CopyWideString(HKEY_CURRENT_USER\))";
+
+    for (const auto& secondName : {std::optional<std::u16string>(), std::optional<std::u16string>(u"second")}) {
+        settings.secondPrinterName = secondName;
+        settings.keyNameCalls.clear();
+        client.calls.clear();
+        pdl.EmitStartDoc(1);
+
+        const std::string key = secondName ? "second" : "printhost";
+        EXPECT_EQ(client.calls.at(1),
+                  Format(R"(SetValue(8, HKEY_CURRENT_USER\SOFTWARE\Varanda Lume\%s\PolicyManager))", key));
+        std::vector<std::string> expected = firstKey;
+        if (secondName) {
+            expected.insert(expected.end(), {"ToMultiByteStringN(second)", "MakeKeyName(second)",
+                                             R"(ToWideStringN(SOFTWARE\Varanda Lume\second))"});
+        }
+        expected.push_back(root);
+        EXPECT_EQ(settings.keyNameCalls, expected);
+    }
+}
+
+// A name that the host refuses to convert names no key, and the client is told of none.
+TEST_F(PrintedJob, GivesTheClientThePolicyKeyOfALongNameWhereItFits)
+{
+    TestPolicyClient client(settings);
+    client.bDialogAnswer = false;
+    UsePrintManagement();
+    settings.nCodePage = CodePage::Japanese;
+    for (const auto& [printer, bRefuses, keyName] : LongPrinterNames()) {
+        settings.printerName = printer;
+        settings.bRefusesLongTexts = bRefuses;
+        client.calls.clear();
+        pdl.EmitStartDoc(1);
+        const std::u16string path =
+            keyName ? uR"(HKEY_CURRENT_USER\SOFTWARE\Varanda Lume\)" + *keyName + uR"(\PolicyManager)" : u"";
+        EXPECT_EQ(client.calls.at(1), "SetValue(8, " + ToUtf8(path) + ")");
+    }
+}
+
 TEST_F(PrintedJob, FindsThePolicyOfAServersPrinterUnderItsRealName)
 {
     TestPolicyClient client(settings);

@@ -24,6 +24,19 @@ Bytes Terminated(std::basic_string_view<Char> text)
 
 } // namespace
 
+std::vector<LongPrinterName> LongPrinterNames()
+{
+    const std::u16string letters(236, u'k');
+    const std::u16string longer = letters.substr(18) + std::u16string(41, u'\u3042');
+    return {
+        {std::u16string(238, u'k'), true, std::u16string(237, u'k')},
+        {letters + u'\u3042', true, letters}, // the last character would end beyond the buffer
+        {letters + u'\u3042', false, letters},
+        {longer, true, std::nullopt},
+        {longer, false, letters.substr(18) + std::u16string(9, u'\u3042')},
+    };
+}
+
 Bytes TextValue(std::string_view text)
 {
     return Terminated(text);
@@ -165,16 +178,28 @@ void TestSettings::MakeKeyName(char* pszName)
     Settings::MakeKeyName(pszName);
 }
 
+// The conversion is made only for a host that refuses, since the fault tests count the blocks of the others.
+template <class Char, class Convert>
+bool TestSettings::Refuses(Char* pOut, size_t nUnits, Convert convert)
+{
+    const bool bRefused = bRefusesLongTexts && convert().size() >= nUnits;
+    if (bRefused && nUnits > 0)
+        pOut[0] = Char();
+    return bRefused;
+}
+
 void TestSettings::ToMultiByteStringN(char* pOut, uint32_t nBytes, const char16_t* pszIn, uint32_t dwFlags)
 {
     RecordKeyName("ToMultiByteStringN", std::u16string_view(pszIn));
-    Settings::ToMultiByteStringN(pOut, nBytes, pszIn, dwFlags);
+    if (!Refuses(pOut, nBytes, [&] { return ToMultiByte(pszIn, nCodePage); }))
+        Settings::ToMultiByteStringN(pOut, nBytes, pszIn, dwFlags);
 }
 
 void TestSettings::ToWideStringN(char16_t* pOut, uint32_t nUnits, const char* pszIn, uint32_t dwFlags)
 {
     RecordKeyName("ToWideStringN", std::string_view(pszIn));
-    Settings::ToWideStringN(pOut, nUnits, pszIn, dwFlags);
+    if (!Refuses(pOut, nUnits, [&] { return ToWide(pszIn, nCodePage); }))
+        Settings::ToWideStringN(pOut, nUnits, pszIn, dwFlags);
 }
 
 void TestSettings::CopyWideString(char16_t* pOut, const char16_t* pszIn)
@@ -186,17 +211,26 @@ void TestSettings::CopyWideString(char16_t* pOut, const char16_t* pszIn)
 void TestSettings::ToWideString(char16_t* pOut, const char* pszIn, uint32_t dwFlags)
 {
     RecordKeyName("ToWideString", std::string_view(pszIn));
-    Settings::ToWideString(pOut, pszIn, dwFlags);
+    if (!Refuses(pOut, MaxPath, [&] { return ToWide(pszIn, nCodePage); }))
+        Settings::ToWideString(pOut, pszIn, dwFlags);
 }
 
 void TestSettings::ToMultiByteString(char* pOut, const char16_t* pszIn, uint32_t dwFlags)
 {
     RecordKeyName("ToMultiByteString", std::u16string_view(pszIn));
-    Settings::ToMultiByteString(pOut, pszIn, dwFlags);
+    if (!Refuses(pOut, MaxPath, [&] { return ToMultiByte(pszIn, nCodePage); }))
+        Settings::ToMultiByteString(pOut, pszIn, dwFlags);
+}
+
+const char16_t* TestSettings::GetPrinterNameW()
+{
+    RecordKeyName("GetPrinterNameW", std::string_view());
+    return Settings::GetPrinterNameW();
 }
 
 const char16_t* TestSettings::GetPrinterNameAltW()
 {
+    RecordKeyName("GetPrinterNameAltW", std::string_view());
     return (secondPrinterName ? *secondPrinterName : printerName).c_str();
 }
 

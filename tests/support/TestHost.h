@@ -22,6 +22,16 @@ using printhost::Pen;
 using printhost::Picture;
 using printhost::ValueStore;
 
+// Printer names whose key paths do not fit their buffer of 259 bytes in code page 932: of 238 bytes and of 300, the
+// second one also too long for the host's buffers. With each, whether the host refuses a text too long for its buffer
+// or cuts it, and the printer's key name that is left, or nothing where no key can be named.
+struct LongPrinterName {
+    std::u16string printer;
+    bool bRefusesLongTexts;
+    std::optional<std::u16string> keyName;
+};
+std::vector<LongPrinterName> LongPrinterNames();
+
 // Stored values, as the registry and the host hold them.
 Bytes TextValue(std::string_view text);
 Bytes WideValue(std::u16string_view text);
@@ -78,13 +88,17 @@ public:
     int nDevModesApplied = 0;
     int nCachedInfoReleases = 0;
 
-    // The calls that turn a printer's name into a key name, and the root of a path, as "ToWideStringN(text)": each
-    // has an operation of its own, which a test can tell from the others. Kept only when asked for, since keeping
-    // them allocates.
+    // The calls that turn a printer's name into a key name, and the root of a path, as "ToWideStringN(text)" and
+    // "GetPrinterNameAltW()": each has an operation of its own, which a test can tell from the others. Kept only when
+    // asked for, since keeping them allocates.
     bool bRecordsKeyNames = false;
     std::vector<std::string> keyNameCalls;
 
     CallLog calls; // the host object's calls too, since it owns these settings
+
+    // The conversions cut a text that does not fit their buffer; with this, they give nothing for it, as
+    // MultiByteToWideChar does.
+    bool bRefusesLongTexts = false;
 
     ModulePrivateData* GetModulePrivateData() override { return bHasModule ? &module : nullptr; }
     MainPrivateData* GetMainPrivateData() override { return bHasMain ? &main : nullptr; }
@@ -107,6 +121,7 @@ public:
     bool DeleteUserValue(const char* pszName) override { return userValues.erase(pszName) > 0; }
     bool ReadHostValue(const char16_t* pszName, void* pBuffer, uint32_t* pSize, uint32_t) override;
     bool WriteSharedValue(const char* pszName, const void* pData, uint32_t dwSize, uint32_t dwType) override;
+    const char16_t* GetPrinterNameW() override;
     const char16_t* GetPrinterNameAltW() override;
     void PrependRootW(char16_t* pOut, const char16_t* pszRoot) override;
     void MakeKeyName(char* pszName) override;
@@ -138,6 +153,8 @@ public:
 private:
     void RecordKeyName(const char* pszOperation, std::string_view text);
     void RecordKeyName(const char* pszOperation, std::u16string_view text);
+    template <class Char, class Convert>
+    bool Refuses(Char* pOut, size_t nUnits, Convert convert);
 
     template <class Record>
     static Record* OrNull(std::optional<Record>& record)

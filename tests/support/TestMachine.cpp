@@ -5,6 +5,8 @@
 #include "base/Trace.h"
 #include "support/TestHost.h"
 
+#include <algorithm>
+
 namespace dodezo::test {
 
 using namespace platform;
@@ -54,9 +56,21 @@ void TestSystem::ShowError(const std::string& text, const std::string& title)
     errorBoxes.push_back(title + '\n' + text);
 }
 
+void TestSystem::WriteDebugOutput(const char* pszText)
+{
+    KeepDebugLine(pszText);
+}
+
 void TestSystem::WriteDebugOutput(const char16_t* pszText)
 {
-    debugLines.push_back(ToUtf8(pszText));
+    KeepDebugLine(ToUtf8(pszText));
+}
+
+void TestSystem::KeepDebugLine(std::string line)
+{
+    debugLines.push_back(std::move(line));
+    if (onDebugLine)
+        onDebugLine(debugLines.back());
 }
 
 std::optional<Bytes> TestRegistry::Value(Hive hive, const std::u16string& path, const std::u16string& name)
@@ -65,9 +79,47 @@ std::optional<Bytes> TestRegistry::Value(Hive hive, const std::u16string& path, 
     return pKey ? pKey->Read(name) : std::nullopt;
 }
 
+namespace {
+
+// A key that enters its closing in the log of the registry.
+class LoggedKey final : public RegistryKey {
+public:
+    LoggedKey(std::unique_ptr<RegistryKey> pKey, std::vector<std::string>& log, std::string path)
+        : m_pKey(std::move(pKey)), m_log(log), m_path(std::move(path))
+    {
+        m_log.push_back("open " + m_path);
+    }
+    ~LoggedKey() override { m_log.push_back("close " + m_path); }
+    LoggedKey(const LoggedKey&) = delete;
+    LoggedKey& operator=(const LoggedKey&) = delete;
+
+    [[nodiscard]] std::optional<std::vector<uint8_t>> Read(const std::u16string& name) const override
+    {
+        return m_pKey->Read(name);
+    }
+    bool Delete(const std::u16string& name) override { return m_pKey->Delete(name); }
+    [[nodiscard]] std::optional<std::vector<uint8_t>> ReadAnsi(const std::string& name) const override
+    {
+        return m_pKey->ReadAnsi(name);
+    }
+
+private:
+    std::unique_ptr<RegistryKey> m_pKey;
+    std::vector<std::string>& m_log;
+    std::string m_path;
+};
+
+} // namespace
+
 std::unique_ptr<RegistryKey> TestRegistry::Open(Hive hive, const std::u16string& path, KeyAccess access)
 {
-    return Registry::Open(Hive::CurrentUser, RealPath(hive, path), access);
+    const auto isPath = [&](const std::u16string& key) { return EqualsIgnoringCase(key, path); };
+    if (access != KeyAccess::Read && std::ranges::any_of(readOnlyKeys, isPath))
+        return nullptr;
+    std::unique_ptr<RegistryKey> pKey = Registry::Open(Hive::CurrentUser, RealPath(hive, path), access);
+    if (!pKey || !bRecordsKeys)
+        return pKey;
+    return std::make_unique<LoggedKey>(std::move(pKey), keyLog, ToUtf8(path));
 }
 
 std::unique_ptr<RegistryKey> TestRegistry::OpenAnsi(Hive hive, const std::string& path)

@@ -8,6 +8,7 @@
 #include "platform/System.h"
 #include "support/TestFiles.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     std::vector<std::string> debugLines; // wide ones as UTF-8
     std::vector<std::string> errorBoxes; // the title, a line feed and the text
 
+    // Sees each line of the trace as it is written, for a test that puts the trace in order with other calls.
+    std::function<void(const std::string& line)> onDebugLine;
+
     platform::SystemVersion Version() override { return version; }
     uint32_t AnsiCodePage() override { return nAnsiCodePage; }
     std::optional<std::u16string> UserName() override { return userName; }
@@ -52,10 +56,12 @@ public:
     std::u16string SystemFolder() override { return windowsFolder.File(u"system32"); }
     std::u16string WindowsFolder() override { return windowsFolder.Path().u16string(); }
     void ShowError(const std::string& text, const std::string& title) override;
-    void WriteDebugOutput(const char* pszText) override { debugLines.emplace_back(pszText); }
+    void WriteDebugOutput(const char* pszText) override;
     void WriteDebugOutput(const char16_t* pszText) override;
 
 private:
+    void KeepDebugLine(std::string line);
+
     Replacement m_installed{*this};
 };
 
@@ -75,6 +81,14 @@ public:
     // What the module did through the ANSI calls, in order, with the names as it gave them: "OpenAnsi(path)" and
     // "ReadAnsi(name)".
     std::vector<std::string> ansiCalls;
+
+    // Keys that open for reading only, as where the user lacks the right to write: creating one, or opening it with
+    // full access, fails.
+    std::vector<std::u16string> readOnlyKeys;
+
+    // When asked for, the keys opened through Open, in order, as "open <path>" and "close <path>".
+    bool bRecordsKeys = false;
+    std::vector<std::string> keyLog;
 
 private:
     [[nodiscard]] std::u16string RealPath(platform::Hive hive, const std::u16string& path) const;

@@ -99,11 +99,16 @@ std::string CPDLInit::PolicyPassword(const JobRecords& job, const PolicyClient& 
 std::u16string CPDLInit::GetPolicyManagerKey(CApiPDLHost* pHost)
 {
     CApiSettings& settings = JobRecords(pHost).settings;
-    const PolicyKey key =
-        CreatePolicyKey(settings, HostText(settings.GetPrinterNameW()), KeyNameConversions::Whole(settings));
+    const std::u16string firstName(HostText(settings.GetPrinterNameW()));
+    const KeyNameConversions conversions = KeyNameConversions::Whole(settings);
+    PolicyKey key = CreatePolicyKey(settings, firstName, conversions);
+    if (!key.bCreated)
+        TakeSecondPrinterName(settings, firstName, conversions, key);
+    if (!key.path)
+        return {};
     FixedText<char16_t, MaxPath> root{};
     settings.PrependRootW(root.units, PolicyRoot);
-    return PolicyPath(root.View(), key);
+    return PolicyPath(root.View(), *key.path);
 }
 
 } // namespace dodezo

@@ -48,29 +48,39 @@ std::optional<std::u16string> BridgeName(const platform::RegistryKey& root,
     return StoredWideText(*value);
 }
 
-// How the two readers of a printer's value open its key, and how they name the key of the printer's second name.
-struct PrinterKeyRules {
-    std::function<Key(const std::u16string& path)> open;
-    KeyNameConversions secondName;
-};
+// A printer's key as the user interface names it, through the host's bounded conversions: the same key for a name
+// whichever of the printer's names it is, and whichever operation asks.
+std::optional<std::u16string> PrinterKey(CApiSettings& settings, std::u16string_view printerName)
+{
+    return PrinterKeyPath(settings, printerName, KeyNameConversions::Bounded(settings));
+}
+
+// How a reader opens the key of a printer; nothing where no key of the printer could be named.
+using OpenKey = std::function<Key(const std::u16string& path)>;
+
+Key OpenPrinterKey(const std::optional<std::u16string>& path, const OpenKey& open)
+{
+    return path ? open(*path) : nullptr;
+}
 
 // Looks under the printer's name, and then under its second name. The value's name comes converted; where the second
 // name's key is tried after a read that failed, the host converts it again.
 Bytes ReadPrinterValue(const char* pszName, const std::u16string& wideName, CApiSettings& settings,
-                       const std::optional<std::u16string>& rememberedBridgeName, const PrinterKeyRules& rules)
+                       const std::optional<std::u16string>& rememberedBridgeName, const OpenKey& open)
 {
-    const Key pRoot = OpenUserKey(UserKey, KeyAccess::Read);
+    Key pRoot = OpenUserKey(UserKey, KeyAccess::Read);
     if (!pRoot)
         return {};
     const std::u16string firstName(HostText(settings.GetPrinterNameW()));
     const auto bridgeName = CPDLInit::IsSplwow64Process() ? BridgeName(*pRoot, rememberedBridgeName) : std::nullopt;
+    const std::optional<std::u16string> firstPath = PrinterKey(settings, bridgeName.value_or(firstName));
+    pRoot.reset();
+
     const auto openSecond = [&]() -> Key {
         const std::u16string secondName(HostText(settings.GetPrinterNameAltW()));
-        return secondName != firstName ? rules.open(PrinterKeyPath(settings, secondName, rules.secondName)) : nullptr;
+        return secondName != firstName ? OpenPrinterKey(PrinterKey(settings, secondName), open) : nullptr;
     };
-
-    Key pKey =
-        rules.open(PrinterKeyPath(settings, bridgeName.value_or(firstName), KeyNameConversions::Bounded(settings)));
+    Key pKey = OpenPrinterKey(firstPath, open);
     if (!pKey && !(pKey = openSecond()))
         return {};
     if (std::optional<Bytes> value = pKey->Read(wideName))
@@ -85,23 +95,16 @@ Bytes ReadPrinterValue(const char* pszName, const std::u16string& wideName, CApi
 
 Bytes CPDLInit::GetJobAccountID(const char* pszName, CApiPDLHost* pHost) const
 {
-    CApiSettings& settings = JobRecords(pHost).settings;
     const auto open = [](const std::u16string& path) {
         return OpenUserKeyWithFallback(path, KeyAccess::Read, "CPDLInit::GetJobAccountID");
     };
-    return ReadPrinterValue(pszName, CopyString(pszName), settings, m_job.bridgePrinterName,
-                            {open, KeyNameConversions::Bounded(settings)});
+    return ReadPrinterValue(pszName, CopyString(pszName), JobRecords(pHost).settings, m_job.bridgePrinterName, open);
 }
 
-// This reader takes the second name's key back from the host's code page by the object's own conversion.
 Bytes CPDLInit::GetUserRegValue(const char* pszName, CApiPDLHost* pHost) const
 {
-    CApiSettings& settings = JobRecords(pHost).settings;
-    KeyNameConversions secondName = KeyNameConversions::Bounded(settings);
-    secondName.widen = [this](std::string_view text) { return CopyString(text); };
     const auto open = [](const std::u16string& path) { return OpenUserKey(path, KeyAccess::Read); };
-    return ReadPrinterValue(pszName, CopyString(pszName), settings, m_job.bridgePrinterName,
-                            {open, std::move(secondName)});
+    return ReadPrinterValue(pszName, CopyString(pszName), JobRecords(pHost).settings, m_job.bridgePrinterName, open);
 }
 
 bool CPDLInit::DeleteUserReg(const char* pszName, CApiPDLHost* pHost) const
@@ -111,14 +114,14 @@ bool CPDLInit::DeleteUserReg(const char* pszName, CApiPDLHost* pHost) const
         return false;
     DebugTrace("Enter CPrinterData::DeleteUserReg\n");
 
-    const Key pRoot = OpenUserKeyWithFallback(UserKey, KeyAccess::Read, Caller);
+    Key pRoot = OpenUserKeyWithFallback(UserKey, KeyAccess::Read, Caller);
     const auto printer = pRoot ? BridgeName(*pRoot, m_job.bridgePrinterName) : std::nullopt;
     if (!printer)
         return false;
 
-    CApiSettings& settings = JobRecords(pHost).settings;
-    const std::u16string path = PrinterKeyPath(settings, *printer, KeyNameConversions::Bounded(settings));
-    const Key pKey = OpenUserKeyWithFallback(path, KeyAccess::Full, Caller);
+    const std::optional<std::u16string> path = PrinterKey(JobRecords(pHost).settings, *printer);
+    pRoot.reset();
+    const Key pKey = path ? OpenUserKeyWithFallback(*path, KeyAccess::Full, Caller) : nullptr;
     const bool bDeleted = pKey && pKey->Delete(CopyString(pszName));
     DebugTrace("Out CPrinterData::DeleteUserReg\n");
     return bDeleted;

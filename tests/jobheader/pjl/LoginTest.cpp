@@ -214,10 +214,62 @@ TEST_F(PrintManagementLogin, NamesThePolicyKeyThroughTheWholeTextConversions)
     Sent();
     // The user's typed login is looked for afterwards, under a key named through the N forms.
     EXPECT_THAT(job.settings.keyNameCalls,
-                ElementsAre("ToMultiByteString(printhost)", "MakeKeyName(printhost)",
+                ElementsAre("GetPrinterNameW()", "ToMultiByteString(printhost)", "MakeKeyName(printhost)",
                             R"(ToWideString(SOFTWARE\Varanda Lume\printhost))", R"(PrependRootW(HKEY_CURRENT_USER\))",
-                            "ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
-                            R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))"));
+                            "GetPrinterNameW()", "ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
+                            R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))", "GetPrinterNameAltW()"));
+}
+
+// Where the printer's key cannot be created, the client is given the key of its second name, named through the same
+// conversions, when that name differs from the one that the key was named by.
+TEST_F(PrintManagementLogin, TakesTheSecondNamesKeyWhereThePrintersCannotBeCreated)
+{
+    job.model.Set(ModelField::ModelClass, 2);
+    job.model.Set(ModelCap::WideModelCode);
+    job.model.wModelCode = 21;
+    job.module.dwPolicyDialogForm = 1; // so that no typed login is looked for
+    job.machine.registry.readOnlyKeys = {PrinterUserKey};
+    job.settings.bRecordsKeyNames = true;
+    const auto setPath = [](std::string_view key) {
+        return Format(R"(SetValue(8, HKEY_CURRENT_USER\SOFTWARE\Varanda Lume\%s\PolicyManager))", key);
+    };
+    const std::vector<std::string> firstKey = {
+        "GetPrinterNameW()", "ToMultiByteString(printhost)", "MakeKeyName(printhost)",
+        R"(ToWideString(SOFTWARE\Varanda Lume\printhost))", "GetPrinterNameAltW()"};
+    const std::string root = R"(PrependRootW(HKEY_CURRENT_USER\))";
+
+    Sent();
+    EXPECT_THAT(client.calls, Contains(setPath("printhost")));
+    std::vector<std::string> expected = firstKey;
+    expected.push_back(root);
+    EXPECT_EQ(job.settings.keyNameCalls, expected);
+
+    job.settings.secondPrinterName = u"second";
+    job.settings.keyNameCalls.clear();
+    Sent();
+    EXPECT_THAT(client.calls, Contains(setPath("second")));
+    expected = firstKey;
+    expected.insert(expected.end(), {"ToMultiByteString(second)", "MakeKeyName(second)",
+                                     R"(ToWideString(SOFTWARE\Varanda Lume\second))", root});
+    EXPECT_EQ(job.settings.keyNameCalls, expected);
+}
+
+// A name that the host refuses to convert names no key, and the client is told of none.
+TEST_F(PrintManagementLogin, GivesThePolicyKeyOfALongNameWhereItFits)
+{
+    job.model.Set(ModelField::ModelClass, 2);
+    job.model.Set(ModelCap::WideModelCode);
+    job.model.wModelCode = 21;
+    job.module.dwPolicyDialogForm = 1;
+    job.settings.nCodePage = CodePage::Japanese;
+    for (const auto& [printer, bRefuses, keyName] : LongPrinterNames()) {
+        job.settings.printerName = printer;
+        job.settings.bRefusesLongTexts = bRefuses;
+        Sent();
+        const std::u16string path =
+            keyName ? uR"(HKEY_CURRENT_USER\SOFTWARE\Varanda Lume\)" + *keyName + uR"(\PolicyManager)" : u"";
+        EXPECT_THAT(client.calls, Contains("SetValue(8, " + ToUtf8(path) + ")"));
+    }
 }
 
 TEST_F(PrintManagementLogin, SendsNothingAndKeepsNothingWithoutAClientOrALogin)

@@ -61,29 +61,90 @@ TEST(UserValues, AreFoundUnderTheNameThatThePrinterHasInThisProcess)
 }
 
 // The first printer key is there but lacks the value, which is then looked for under the second name.
-TEST(UserValues, NameTheSecondKeyThroughTheConversionsOfTheirReader)
+TEST(UserValues, NameTheSecondKeyThroughTheHostsBoundedConversions)
 {
     Job job;
     job.settings.secondPrinterName = u"second";
     SetUserValue(job, u"Other", {1});
     StoredUnder(u"second")(job);
     job.settings.bRecordsKeyNames = true;
+    job.machine.registry.bRecordsKeys = true;
     const auto calls = [&](auto read) {
         job.settings.keyNameCalls.clear();
+        job.machine.registry.keyLog.clear();
         EXPECT_EQ(StoredText(read()), "second");
         return job.settings.keyNameCalls;
     };
+    const auto steps = ElementsAre("GetPrinterNameW()", "ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
+                                   R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))", "GetPrinterNameAltW()",
+                                   "ToMultiByteStringN(second)", "MakeKeyName(second)",
+                                   R"(ToWideStringN(SOFTWARE\Varanda Lume\second))", "ToWideString(Value)");
+    // The driver's key is closed before a printer's is opened.
+    const auto keys = ElementsAre(R"(open SOFTWARE\Varanda Lume)", R"(close SOFTWARE\Varanda Lume)",
+                                  R"(open SOFTWARE\Varanda Lume\printhost)", R"(close SOFTWARE\Varanda Lume\printhost)",
+                                  R"(open SOFTWARE\Varanda Lume\second)", R"(close SOFTWARE\Varanda Lume\second)");
+    EXPECT_THAT(calls([&] { return job.header->GetJobAccountID("Value", &job.host); }), steps);
+    EXPECT_THAT(job.machine.registry.keyLog, keys);
+    EXPECT_THAT(calls([&] { return job.header->GetUserRegValue("Value", &job.host); }), steps);
+    EXPECT_THAT(job.machine.registry.keyLog, keys);
 
-    EXPECT_THAT(calls([&] { return job.header->GetJobAccountID("Value", &job.host); }),
-                ElementsAre("ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
-                            R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))", "ToMultiByteStringN(second)",
-                            "MakeKeyName(second)", R"(ToWideStringN(SOFTWARE\Varanda Lume\second))",
-                            "ToWideString(Value)"));
-    // This reader takes the second key's name back with its own conversion, which is no host call.
-    EXPECT_THAT(calls([&] { return job.header->GetUserRegValue("Value", &job.host); }),
-                ElementsAre("ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
-                            R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))", "ToMultiByteStringN(second)",
-                            "MakeKeyName(second)", "ToWideString(Value)"));
+    SetBridgeName(job, u"second");
+    job.settings.keyNameCalls.clear();
+    job.machine.registry.keyLog.clear();
+    job.header->DiscardUserValue("Value", &job.host);
+    EXPECT_THAT(job.settings.keyNameCalls, ElementsAre("ToMultiByteStringN(second)", "MakeKeyName(second)",
+                                                       R"(ToWideStringN(SOFTWARE\Varanda Lume\second))"));
+    EXPECT_THAT(job.machine.registry.keyLog,
+                ElementsAre(R"(open SOFTWARE\Varanda Lume)", R"(close SOFTWARE\Varanda Lume)",
+                            R"(open SOFTWARE\Varanda Lume\second)", R"(close SOFTWARE\Varanda Lume\second)"));
+}
+
+// Each name of a printer has one key, whichever operation looks for it: the second name's too, and the name that the
+// user interface left for the print bridge.
+TEST(UserValues, AllFindTheKeyOfANameWhereTheUserInterfaceWroteIt)
+{
+    const std::pair<std::u16string, std::u16string> names[] = {
+        {u"\u0152uvre", u"\u0152uvre"},                         // the byte 0x8C of code page 1252
+        {std::u16string(250, u'x'), std::u16string(237, u'x')}, // cut with the path, at 259 bytes
+    };
+    for (const auto& [name, keyName] : names) {
+        Job job;
+        job.settings.secondPrinterName = name;
+        StoredUnder(keyName)(job);
+        EXPECT_EQ(StoredText(job.header->GetJobAccountID("Value", &job.host)), ToUtf8(keyName));
+        EXPECT_EQ(StoredText(job.header->GetUserRegValue("Value", &job.host)), ToUtf8(keyName));
+
+        SetBridgeName(job, name);
+        job.header->DiscardUserValue("Value", &job.host);
+        EXPECT_FALSE(HasUserValue(job, u"Value", DriverUserKey + u"\\" + keyName));
+    }
+}
+
+// A key path longer than its buffer is cut where a character starts, and a name that the host refuses to convert
+// names no key: nothing is then read or deleted outside the printer's key, as in the driver's own.
+TEST(UserValues, AreReadAndDeletedInThePrintersKeyOnly)
+{
+    for (const LongPrinterName& row : LongPrinterNames()) {
+        Job job(PdlId::Pdf, CodePage::Japanese);
+        job.settings.nCodePage = CodePage::Japanese;
+        job.settings.bRefusesLongTexts = row.bRefusesLongTexts;
+        job.settings.printerName = row.printer;
+        job.machine.registry.Set(Hive::CurrentUser, DriverUserKey, u"Value", TextValue("elsewhere"));
+        const std::u16string key = DriverUserKey + u"\\" + row.keyName.value_or(u"");
+        if (row.keyName)
+            job.machine.registry.Set(Hive::CurrentUser, key, u"Value", TextValue("printer"));
+        const std::string expected = row.keyName ? "printer" : "";
+        EXPECT_EQ(StoredText(job.header->GetJobAccountID("Value", &job.host)), expected);
+        EXPECT_EQ(StoredText(job.header->GetUserRegValue("Value", &job.host)), expected);
+
+        // Where no key can be named, the host is asked to delete the value.
+        SetBridgeName(job, row.printer);
+        job.settings.userValues["Value"] = {1};
+        job.header->DiscardUserValue("Value", &job.host);
+        EXPECT_EQ(job.settings.userValues.empty(), !row.keyName);
+        EXPECT_FALSE(row.keyName && HasUserValue(job, u"Value", key));
+        EXPECT_TRUE(HasUserValue(job, u"Value", DriverUserKey));
+    }
 }
 
 TEST(UserValues, AreDeletedByTheHostWhenNoPrinterNameWasLeft)

@@ -136,16 +136,32 @@ static void check_path(const PolicyPath* path)
         fail("%s: the client's GetClass was not called during %s", path->name, path->during_name);
 }
 
+// Each object that the client's GetClass makes is released through slot 0 with 1 before the next one is made.
+static void check_releases(void)
+{
+    unsigned made = 0;
+    int alive = 0;
+    for (size_t n = 0; n < log_size(); ++n) {
+        const LogEntry* entry = log_entry(n);
+        if (strcmp(entry->api, POLICY_EXPORT) == 0) {
+            if (alive)
+                fail("the client's object %u was not released before GetClass made the next", made);
+            ++made, alive = 1;
+        } else if (strcmp(entry->api, POLICY_API) == 0 && entry->slot == PolicyRelease) {
+            if (entry->argument != 1)
+                fail("the client's object %u was released through slot 0 with %u, not 1", made, entry->argument);
+            if (!alive)
+                fail("the client's slot 0 was called with no object of GetClass alive (after object %u)", made);
+            alive = 0;
+        }
+    }
+    if (alive)
+        fail("the client's object %u was never released", made);
+}
+
 void check_policy_paths(void)
 {
     for (size_t n = 0; n < sizeof Paths / sizeof Paths[0]; ++n)
         check_path(&Paths[n]);
-
-    unsigned made = 0, released = 0;
-    for (size_t n = 0; n < log_size(); ++n) {
-        made += strcmp(log_entry(n)->api, POLICY_EXPORT) == 0;
-        released += is_client_call(log_entry(n), PolicyRelease, 1);
-    }
-    if (made != released)
-        fail("the client made %u objects, and %u were released through slot 0 with 1", made, released);
+    check_releases();
 }

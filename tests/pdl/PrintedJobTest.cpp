@@ -329,7 +329,7 @@ TEST_F(PrintedJob, AsksThePolicyClientInOrderAndReleasesItWhenCancelled)
     TestPolicyClient client(settings);
     client.bDialogAnswer = false;
     UsePrintManagement();
-    settings.bRecordsKeyNames = true;
+    settings.keyNames.bOn = true;
     pdl.EmitStartDoc(1);
 
     const std::string key = R"(HKEY_CURRENT_USER\SOFTWARE\Varanda Lume\printhost\PolicyManager)";
@@ -337,7 +337,7 @@ TEST_F(PrintedJob, AsksThePolicyClientInOrderAndReleasesItWhenCancelled)
                                           "GetValue(11, 644)", "GetValue(19, 130)", "GetValue(16, 130)",
                                           testing::StartsWith("ShowDialog("), "Release(1)"));
     // The printer's name is copied, and the root of the path too: they are no conversions.
-    EXPECT_THAT(settings.keyNameCalls,
+    EXPECT_THAT(settings.keyNames.calls,
                 ElementsAre("CopyWideString(printhost)", "ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
                             R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))",
                             R"(CopyWideString(HKEY_CURRENT_USER\))"));
@@ -353,12 +353,12 @@ TEST_F(PrintedJob, GivesTheClientTheSecondNamesKeyWhereThePrintersCannotBeCreate
     client.bDialogAnswer = false;
     UsePrintManagement();
     machine.registry.readOnlyKeys = {uR"(SOFTWARE\Varanda Lume\printhost)"};
-    settings.bRecordsKeyNames = true;
+    settings.keyNames.bOn = true;
     machine.SetTrace(true);
     machine.system.onDebugLine = [&](const std::string& line) {
         for (const char* pszOutcome : {"SUCCESS 1\n", "FAIL 1\n"}) {
             if (line.ends_with(pszOutcome))
-                settings.keyNameCalls.emplace_back(pszOutcome);
+                settings.keyNames.calls.emplace_back(pszOutcome);
         }
     };
     const std::vector<std::string> firstKey = {"CopyWideString(printhost)",
@@ -372,7 +372,7 @@ TEST_F(PrintedJob, GivesTheClientTheSecondNamesKeyWhereThePrintersCannotBeCreate
 
     for (const auto& secondName : {std::optional<std::u16string>(), std::optional<std::u16string>(u"second")}) {
         settings.secondPrinterName = secondName;
-        settings.keyNameCalls.clear();
+        settings.keyNames.calls.clear();
         client.calls.clear();
         pdl.EmitStartDoc(1);
 
@@ -385,7 +385,7 @@ TEST_F(PrintedJob, GivesTheClientTheSecondNamesKeyWhereThePrintersCannotBeCreate
                                              R"(ToWideStringN(SOFTWARE\Varanda Lume\second))"});
         }
         expected.push_back(root);
-        EXPECT_EQ(settings.keyNameCalls, expected);
+        EXPECT_EQ(settings.keyNames.calls, expected);
     }
 }
 

@@ -53,13 +53,22 @@ Bytes NumberValue(uint32_t value)
     return {bytes.begin(), bytes.end()};
 }
 
-void CallLog::Add(std::string_view operation, std::string_view name)
+void CallLog::Add(std::string_view operation)
 {
-    if (!bOn)
-        return;
-    std::string& call = calls.emplace_back(operation);
-    if (!name.empty())
-        call.append("(").append(name).append(")");
+    if (bOn)
+        calls.emplace_back(operation);
+}
+
+void CallLog::Add(std::string_view operation, std::string_view argument)
+{
+    if (bOn)
+        calls.emplace_back(operation).append("(").append(argument).append(")");
+}
+
+void CallLog::Add(std::string_view operation, std::u16string_view argument)
+{
+    if (bOn)
+        Add(operation, ToUtf8(argument));
 }
 
 const ResolutionInfo* TestSettings::GetResolutionInfo()
@@ -154,27 +163,15 @@ bool TestSettings::WriteSharedValue(const char* pszName, const void* pData, uint
     return bSharedValuesWritable && Settings::WriteSharedValue(pszName, pData, dwSize, dwType);
 }
 
-void TestSettings::RecordKeyName(const char* pszOperation, std::string_view text)
-{
-    if (bRecordsKeyNames)
-        keyNameCalls.push_back(std::string(pszOperation).append("(").append(text).append(")"));
-}
-
-void TestSettings::RecordKeyName(const char* pszOperation, std::u16string_view text)
-{
-    if (bRecordsKeyNames)
-        RecordKeyName(pszOperation, ToUtf8(text));
-}
-
 void TestSettings::PrependRootW(char16_t* pOut, const char16_t* pszRoot)
 {
-    RecordKeyName("PrependRootW", std::u16string_view(pszRoot));
+    keyNames.Add("PrependRootW", std::u16string_view(pszRoot));
     Settings::PrependRootW(pOut, registryRoot ? registryRoot->c_str() : pszRoot);
 }
 
 void TestSettings::MakeKeyName(char* pszName)
 {
-    RecordKeyName("MakeKeyName", std::string_view(pszName));
+    keyNames.Add("MakeKeyName", std::string_view(pszName));
     Settings::MakeKeyName(pszName);
 }
 
@@ -190,47 +187,47 @@ bool TestSettings::Refuses(Char* pOut, size_t nUnits, Convert convert)
 
 void TestSettings::ToMultiByteStringN(char* pOut, uint32_t nBytes, const char16_t* pszIn, uint32_t dwFlags)
 {
-    RecordKeyName("ToMultiByteStringN", std::u16string_view(pszIn));
+    keyNames.Add("ToMultiByteStringN", std::u16string_view(pszIn));
     if (!Refuses(pOut, nBytes, [&] { return ToMultiByte(pszIn, nCodePage); }))
         Settings::ToMultiByteStringN(pOut, nBytes, pszIn, dwFlags);
 }
 
 void TestSettings::ToWideStringN(char16_t* pOut, uint32_t nUnits, const char* pszIn, uint32_t dwFlags)
 {
-    RecordKeyName("ToWideStringN", std::string_view(pszIn));
+    keyNames.Add("ToWideStringN", std::string_view(pszIn));
     if (!Refuses(pOut, nUnits, [&] { return ToWide(pszIn, nCodePage); }))
         Settings::ToWideStringN(pOut, nUnits, pszIn, dwFlags);
 }
 
 void TestSettings::CopyWideString(char16_t* pOut, const char16_t* pszIn)
 {
-    RecordKeyName("CopyWideString", std::u16string_view(pszIn));
+    keyNames.Add("CopyWideString", std::u16string_view(pszIn));
     Settings::CopyWideString(pOut, pszIn);
 }
 
 void TestSettings::ToWideString(char16_t* pOut, const char* pszIn, uint32_t dwFlags)
 {
-    RecordKeyName("ToWideString", std::string_view(pszIn));
+    keyNames.Add("ToWideString", std::string_view(pszIn));
     if (!Refuses(pOut, MaxPath, [&] { return ToWide(pszIn, nCodePage); }))
         Settings::ToWideString(pOut, pszIn, dwFlags);
 }
 
 void TestSettings::ToMultiByteString(char* pOut, const char16_t* pszIn, uint32_t dwFlags)
 {
-    RecordKeyName("ToMultiByteString", std::u16string_view(pszIn));
+    keyNames.Add("ToMultiByteString", std::u16string_view(pszIn));
     if (!Refuses(pOut, MaxPath, [&] { return ToMultiByte(pszIn, nCodePage); }))
         Settings::ToMultiByteString(pOut, pszIn, dwFlags);
 }
 
 const char16_t* TestSettings::GetPrinterNameW()
 {
-    RecordKeyName("GetPrinterNameW", std::string_view());
+    keyNames.Add("GetPrinterNameW", std::string_view());
     return Settings::GetPrinterNameW();
 }
 
 const char16_t* TestSettings::GetPrinterNameAltW()
 {
-    RecordKeyName("GetPrinterNameAltW", std::string_view());
+    keyNames.Add("GetPrinterNameAltW", std::string_view());
     return (secondPrinterName ? *secondPrinterName : printerName).c_str();
 }
 

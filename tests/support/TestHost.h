@@ -37,14 +37,16 @@ Bytes TextValue(std::string_view text);
 Bytes WideValue(std::u16string_view text);
 Bytes NumberValue(uint32_t value);
 
-// Some of the host's calls, the host object's and its settings', in the order in which the module made them: a host
-// sees that order. Each is kept as its operation's name, with the name of the value where it reads one, as
-// "ReadUserValue(Setup)". Kept only while bOn is set, since keeping them allocates and the fault tests count blocks.
+// Some of the host's calls, in the order in which the module made them: a host sees that order. Each is kept as its
+// operation's name, with its argument where it has one that a test looks at, as "ReadUserValue(Setup)" or
+// "ToWideStringN(text)". Kept only while bOn is set, since keeping them allocates and the fault tests count blocks.
 struct CallLog {
     bool bOn = false;
     std::vector<std::string> calls;
 
-    void Add(std::string_view operation, std::string_view name = {});
+    void Add(std::string_view operation);
+    void Add(std::string_view operation, std::string_view argument);
+    void Add(std::string_view operation, std::u16string_view argument);
 };
 
 // printhost's settings, with every answer open to the test.
@@ -89,10 +91,8 @@ public:
     int nCachedInfoReleases = 0;
 
     // The calls that turn a printer's name into a key name, and the root of a path, as "ToWideStringN(text)" and
-    // "GetPrinterNameAltW()": each has an operation of its own, which a test can tell from the others. Kept only when
-    // asked for, since keeping them allocates.
-    bool bRecordsKeyNames = false;
-    std::vector<std::string> keyNameCalls;
+    // "GetPrinterNameAltW()": each has an operation of its own, which a test can tell from the others.
+    CallLog keyNames;
 
     CallLog calls; // the host object's calls too, since it owns these settings
 
@@ -151,8 +151,6 @@ public:
     void ReleaseCachedInfo() override { ++nCachedInfoReleases; }
 
 private:
-    void RecordKeyName(const char* pszOperation, std::string_view text);
-    void RecordKeyName(const char* pszOperation, std::u16string_view text);
     template <class Char, class Convert>
     bool Refuses(Char* pOut, size_t nUnits, Convert convert);
 

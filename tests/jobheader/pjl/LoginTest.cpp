@@ -210,10 +210,10 @@ TEST_F(PrintManagementLogin, NamesThePolicyKeyThroughTheWholeTextConversions)
     job.model.Set(ModelField::ModelClass, 2);
     job.model.Set(ModelCap::WideModelCode);
     job.model.wModelCode = 21;
-    job.settings.bRecordsKeyNames = true;
+    job.settings.keyNames.bOn = true;
     Sent();
     // The user's typed login is looked for afterwards, under a key named through the N forms.
-    EXPECT_THAT(job.settings.keyNameCalls,
+    EXPECT_THAT(job.settings.keyNames.calls,
                 ElementsAre("GetPrinterNameW()", "ToMultiByteString(printhost)", "MakeKeyName(printhost)",
                             R"(ToWideString(SOFTWARE\Varanda Lume\printhost))", R"(PrependRootW(HKEY_CURRENT_USER\))",
                             "GetPrinterNameW()", "ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
@@ -229,7 +229,7 @@ TEST_F(PrintManagementLogin, TakesTheSecondNamesKeyWhereThePrintersCannotBeCreat
     job.model.wModelCode = 21;
     job.module.dwPolicyDialogForm = 1; // so that no typed login is looked for
     job.machine.registry.readOnlyKeys = {PrinterUserKey};
-    job.settings.bRecordsKeyNames = true;
+    job.settings.keyNames.bOn = true;
     const auto setPath = [](std::string_view key) {
         return Format(R"(SetValue(8, HKEY_CURRENT_USER\SOFTWARE\Varanda Lume\%s\PolicyManager))", key);
     };
@@ -242,16 +242,16 @@ TEST_F(PrintManagementLogin, TakesTheSecondNamesKeyWhereThePrintersCannotBeCreat
     EXPECT_THAT(client.calls, Contains(setPath("printhost")));
     std::vector<std::string> expected = firstKey;
     expected.push_back(root);
-    EXPECT_EQ(job.settings.keyNameCalls, expected);
+    EXPECT_EQ(job.settings.keyNames.calls, expected);
 
     job.settings.secondPrinterName = u"second";
-    job.settings.keyNameCalls.clear();
+    job.settings.keyNames.calls.clear();
     Sent();
     EXPECT_THAT(client.calls, Contains(setPath("second")));
     expected = firstKey;
     expected.insert(expected.end(), {"ToMultiByteString(second)", "MakeKeyName(second)",
                                      R"(ToWideString(SOFTWARE\Varanda Lume\second))", root});
-    EXPECT_EQ(job.settings.keyNameCalls, expected);
+    EXPECT_EQ(job.settings.keyNames.calls, expected);
 }
 
 // A name that the host refuses to convert names no key, and the client is told of none.

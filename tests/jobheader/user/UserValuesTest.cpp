@@ -67,13 +67,13 @@ TEST(UserValues, NameTheSecondKeyThroughTheHostsBoundedConversions)
     job.settings.secondPrinterName = u"second";
     SetUserValue(job, u"Other", {1});
     StoredUnder(u"second")(job);
-    job.settings.bRecordsKeyNames = true;
+    job.settings.keyNames.bOn = true;
     job.machine.registry.bRecordsKeys = true;
     const auto calls = [&](auto read) {
-        job.settings.keyNameCalls.clear();
+        job.settings.keyNames.calls.clear();
         job.machine.registry.keyLog.clear();
         EXPECT_EQ(StoredText(read()), "second");
-        return job.settings.keyNameCalls;
+        return job.settings.keyNames.calls;
     };
     const auto steps = ElementsAre("GetPrinterNameW()", "ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
                                    R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))", "GetPrinterNameAltW()",
@@ -89,11 +89,11 @@ TEST(UserValues, NameTheSecondKeyThroughTheHostsBoundedConversions)
     EXPECT_THAT(job.machine.registry.keyLog, keys);
 
     SetBridgeName(job, u"second");
-    job.settings.keyNameCalls.clear();
+    job.settings.keyNames.calls.clear();
     job.machine.registry.keyLog.clear();
     job.header->DiscardUserValue("Value", &job.host);
-    EXPECT_THAT(job.settings.keyNameCalls, ElementsAre("ToMultiByteStringN(second)", "MakeKeyName(second)",
-                                                       R"(ToWideStringN(SOFTWARE\Varanda Lume\second))"));
+    EXPECT_THAT(job.settings.keyNames.calls, ElementsAre("ToMultiByteStringN(second)", "MakeKeyName(second)",
+                                                         R"(ToWideStringN(SOFTWARE\Varanda Lume\second))"));
     EXPECT_THAT(job.machine.registry.keyLog,
                 ElementsAre(R"(open SOFTWARE\Varanda Lume)", R"(close SOFTWARE\Varanda Lume)",
                             R"(open SOFTWARE\Varanda Lume\second)", R"(close SOFTWARE\Varanda Lume\second)"));

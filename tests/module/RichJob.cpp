@@ -87,15 +87,7 @@ void RichJob::AddText()
     for (int32_t i = 0; i < std::ssize(m_text); ++i)
         m_positions.push_back({100 + 60 * i, 200});
 
-    auto text = TextRecord();
-    text.pFont = &m_font;
-    text.pTextBrush = &m_solid;
-    text.bounds = {0, 0, 1000, 300};
-    text.pCodes = m_text.data();
-    text.nCharacters = text.nTested = static_cast<int32_t>(m_text.size());
-    text.pPositions = m_positions.data();
-    text.pGlyphs = m_glyphs.data();
-    Add(&CApiPDL::EmitTextOut, text);
+    Add(&CApiPDL::EmitTextOut, m_font.Run(m_solid, m_text, m_positions, m_glyphs, {0, 0, 1000, 300}));
 }
 
 void RichJob::AddShapes()

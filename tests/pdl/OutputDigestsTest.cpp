@@ -108,14 +108,7 @@ private:
         for (int32_t i = 0; i < std::ssize(text); ++i)
             positions.push_back({100 + 55 * i, 200});
 
-        auto record = TextRecord();
-        record.pFont = &font;
-        record.pTextBrush = &ink;
-        record.bounds = {0, 0, 1000, 300};
-        record.pCodes = text.data();
-        record.nCharacters = record.nTested = static_cast<int32_t>(text.size());
-        record.pPositions = positions.data();
-        record.pGlyphs = glyphs.data();
+        TextRecord record = font.Run(ink, text, positions, glyphs, {0, 0, 1000, 300});
         EXPECT_EQ(pdl.EmitTextOut(Context, &record), Success);
     }
 

@@ -133,15 +133,8 @@ void SavedJob::Text(std::u16string text, const std::function<void(TextRecord&)>&
         positions.push_back({100 + i * nAdvance, 200});
 
     Brush brush(Black);
-    auto record = TextRecord();
-    record.pFont = &font;
+    TextRecord record = font.Run(brush, text, positions, glyphs, {0, 0, 1000, 1000});
     record.pClip = pClip;
-    record.pTextBrush = &brush;
-    record.bounds = {0, 0, 1000, 1000};
-    record.pCodes = text.data();
-    record.nCharacters = record.nTested = static_cast<int32_t>(text.size());
-    record.pPositions = positions.data();
-    record.pGlyphs = glyphs.data();
     if (adjust)
         adjust(record);
     EXPECT_EQ(pdl.EmitTextOut(Context, &record), expected);

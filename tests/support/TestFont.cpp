@@ -116,6 +116,20 @@ ByteView TestFont::Glyph(uint16_t wGlyph) const
     return BigEndianReader(Table("glyf")).Range(offset(wGlyph), offset(wGlyph + 1) - offset(wGlyph));
 }
 
+TextRecord TestFont::Run(CApiObjBrush& brush, std::u16string_view text, std::span<const Point> positions,
+                         std::span<const uint16_t> glyphIds, const Rect& bounds)
+{
+    auto record = TextRecord();
+    record.pFont = this;
+    record.pTextBrush = &brush;
+    record.bounds = bounds;
+    record.pCodes = text.data();
+    record.nCharacters = record.nTested = static_cast<int32_t>(text.size());
+    record.pPositions = positions.data();
+    record.pGlyphs = glyphIds.data();
+    return record;
+}
+
 FontDescription* TestFont::GetDescription()
 {
     description.pszFaceName = description.pszFirstName = description.pszSecondName = name.c_str();

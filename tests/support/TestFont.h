@@ -2,9 +2,11 @@
 
 #include "base/Bytes.h"
 #include "host/DrawingObjects.h"
+#include "host/DrawingRecords.h"
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,11 @@ public:
     [[nodiscard]] std::vector<uint16_t> GlyphsOf(std::u16string_view text) const;
     [[nodiscard]] ByteView Table(const std::string& tag) const;
     [[nodiscard]] ByteView Glyph(uint16_t wGlyph) const;
+
+    // A run of text in this font and the brush, within the bounds. The record borrows the text, and the positions and
+    // glyphs that it has one of for each character.
+    [[nodiscard]] TextRecord Run(CApiObjBrush& brush, std::u16string_view text, std::span<const Point> positions,
+                                 std::span<const uint16_t> glyphIds, const Rect& bounds);
 
     FontDescription* GetDescription() override;
     CApiFontData* GetFontData() override { return bHasData ? this : nullptr; }

@@ -43,6 +43,8 @@ enum class DuplexBinding : uint32_t {
 struct EncodedName {
     std::string text;
     uint32_t nCodePage = CodePage::Ansi;
+    // Its backslashes are doubled for the job lines, so that a cut must not leave half a pair (see KeepEscapesWhole).
+    bool bEscaped = false;
 };
 
 // Virtual mailbox n is bit n - 1.
@@ -663,8 +665,7 @@ private:
 
     static void ApplyDeviceRules(EncodedName& name, const JobRecords& job);
     static std::string ModifyJobNameInCustomBox(std::string_view name, uint32_t nCodePage);
-    static std::string AppendTimeAndJobNumber(std::string_view name, uint32_t nCodePage, CApiPDLHost* pHost,
-                                              bool bCountJob);
+    static std::string AppendTimeAndJobNumber(EncodedName name, CApiPDLHost* pHost, bool bCountJob);
     static uint32_t NumberOfThisJob(CApiPDLHost* pHost, bool bCountJob);
     static uint32_t GetJobNumber(CApiPDLHost* pHost);
     static bool SetJobNumber(uint32_t nNumber, CApiPDLHost* pHost);

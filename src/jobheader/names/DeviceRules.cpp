@@ -3,6 +3,7 @@
 #include "base/DriverSettings.h"
 #include "host/Naming.h"
 #include "host/Queries.h"
+#include "jobheader/text/PjlText.h"
 
 namespace dodezo {
 namespace {
@@ -19,19 +20,18 @@ uint32_t Wrapped(uint32_t nNumber)
 
 } // namespace
 
-std::string CPDLInit::AppendTimeAndJobNumber(std::string_view name, uint32_t nCodePage, CApiPDLHost* pHost,
-                                             bool bCountJob)
+std::string CPDLInit::AppendTimeAndJobNumber(EncodedName name, CApiPDLHost* pHost, bool bCountJob)
 {
     constexpr size_t MostBytes = 63;
-    if (name.empty())
+    if (name.text.empty())
         return UnknownName;
-    if (name.size() > MostBytes)
-        name = CutText(name, MostBytes - 1, nCodePage);
+    if (name.text.size() > MostBytes)
+        CutName(name, MostBytes - 1);
 
     const std::optional<platform::DateTime> submitted = SubmissionTime(*pHost);
     const platform::DateTime when = submitted.value_or(platform::Clock::Get().LocalTime());
     const std::string time = submitted ? Format("%02d%02d%02d", when.wHour, when.wMinute, when.wSecond) : "999999";
-    return Format("%s-%s-%02d%02d%02d-%03d", name, time, when.wYear % 100, when.wMonth, when.wDay,
+    return Format("%s-%s-%02d%02d%02d-%03d", name.text, time, when.wYear % 100, when.wMonth, when.wDay,
                   NumberOfThisJob(pHost, bCountJob));
 }
 

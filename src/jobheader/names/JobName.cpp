@@ -24,16 +24,13 @@ EncodedName Typed(std::string_view text)
     return {std::string(text), GuessCodePage(text)};
 }
 
-void Cut(EncodedName& name, size_t nMostBytes)
-{
-    name.text.resize(CutText(name.text, nMostBytes, name.nCodePage).size());
-}
-
 void CutToUnits(EncodedName& name, size_t nMostUnits)
 {
     const std::u16string wide = ToWide(name.text, name.nCodePage);
-    if (wide.size() > nMostUnits)
-        name.text = ToMultiByte(CutText(wide, nMostUnits), name.nCodePage);
+    if (wide.size() <= nMostUnits)
+        return;
+    name.text = ToMultiByte(CutText(wide, nMostUnits), name.nCodePage);
+    KeepEscapesWhole(name);
 }
 
 std::string Converted(std::string_view text, uint32_t nFrom, uint32_t nTo)
@@ -65,6 +62,7 @@ void EmptyIfInvalid(EncodedName& name)
     DebugTrace("ValidatePJLString - szString: %s\n", name.text);
 }
 
+// The override goes out as it was typed, unescaped.
 void ApplyOverride(EncodedName& name, const MainPrivateData& main)
 {
     if (!main.szJobNameOverride.IsEmpty())
@@ -111,6 +109,7 @@ void Shorten(EncodedName& name, size_t nSize)
     while (end < nSize)
         end += CharacterLength(text.substr(end), name.nCodePage);
     name.text.resize(end);
+    KeepEscapesWhole(name);
 }
 
 size_t AnsiLength(std::string_view text, uint32_t nCodePage)
@@ -183,7 +182,7 @@ const EncodedName& CPDLInit::JobName(CApiPDLHost* pHost)
     EncodedName name = bConverts ? ModifyJobNameCommon(pHost) : DirectJobName(job);
 
     const std::string stamp = job.main.bPlainJobName ? std::string() : JobStamp(job);
-    Cut(name, MostNameBytes - stamp.size());
+    CutName(name, MostNameBytes - stamp.size());
     name.text += stamp;
     DebugTrace("ModifyJobName after append - szString: %s\n", name.text);
     return m_job.jobName.emplace(std::move(name));
@@ -198,12 +197,13 @@ std::string CPDLInit::ModifyJobName(CApiPDLHost* pHost)
 EncodedName CPDLInit::DirectJobName(const JobRecords& job)
 {
     const MainPrivateData& main = job.main;
-    EncodedName name = SourceName(job);
-    name.text = DoubleBackslashes(name.text, MostNameBytes + 1, name.nCodePage);
+    const EncodedName source = SourceName(job);
+    EncodedName name = {DoubleBackslashes(source.text, MostNameBytes + 1, source.nCodePage), source.nCodePage,
+                        /*bEscaped=*/true};
     EmptyIfInvalid(name);
     ApplyOverride(name, main);
     if (!main.szJobNameOverride.IsEmpty() || (main.dwJobNameEntered.bOn && !main.szJobName.IsEmpty()))
-        Cut(name, MostOverrideLength);
+        CutName(name, MostOverrideLength);
     DebugTrace("TORVAK - szString: %s\n", name.text);
 
     if (StripsApplicationName(job))
@@ -242,7 +242,7 @@ EncodedName CPDLInit::ModifyJobNameCommon(CApiPDLHost* pHost)
     if (NumbersJobs(job) || NamesFileInBox(job)) {
         // These rules count ANSI bytes, and the devices that have them know no other characters.
         EncodedName ansi = {Converted(name.text, name.nCodePage, CodePage::Ansi), CodePage::Ansi};
-        Cut(ansi, MostOverrideLength);
+        CutName(ansi, MostOverrideLength);
         ApplyDeviceRules(ansi, job);
         name = {Converted(ansi.text, CodePage::Ansi, CodePage::Utf8), CodePage::Utf8};
     }
@@ -254,7 +254,7 @@ EncodedName CPDLInit::ModifyJobNameCommon(CApiPDLHost* pHost)
 void CPDLInit::ApplyDeviceRules(EncodedName& name, const JobRecords& job)
 {
     if (NumbersJobs(job)) {
-        name.text = AppendTimeAndJobNumber(name.text, name.nCodePage, &job.host, /*bCountJob=*/true);
+        name.text = AppendTimeAndJobNumber(name, &job.host, /*bCountJob=*/true);
         DebugTrace("ModifyJobName - szString: %s\n", name.text);
     }
     if (NamesFileInBox(job)) {

@@ -78,6 +78,25 @@ std::string_view CutTypedText(std::string_view text, size_t nMostBytes)
     return CutText(text, nMostBytes, GuessCodePage(text));
 }
 
+void CutName(EncodedName& name, size_t nMostBytes)
+{
+    if (name.text.size() <= nMostBytes)
+        return;
+    name.text.resize(CutText(name.text, nMostBytes, name.nCodePage).size());
+    KeepEscapesWhole(name);
+}
+
+// Every backslash byte of an escaped name was doubled, so only the run at its end can be odd.
+void KeepEscapesWhole(EncodedName& name)
+{
+    if (!name.bEscaped)
+        return;
+    const size_t nLastOther = name.text.find_last_not_of('\\');
+    const size_t nEndingBackslashes = name.text.size() - (nLastOther == std::string::npos ? 0 : nLastOther + 1);
+    if (nEndingBackslashes % 2 != 0)
+        name.text.resize(name.text.size() - Characters(name.text, name.nCodePage).back().size());
+}
+
 std::string QuotedValue(std::string_view value)
 {
     return Format("\"%s\"\r\n", Guard(value));

@@ -7,11 +7,21 @@
 // How the senders prepare a value for its line.
 namespace dodezo {
 
+struct EncodedName;
+
 // The text itself if it may stand between quotes, else an empty one.
 std::string ValidOrEmpty(std::string_view text);
 
 // Cuts, between characters, a text that may be in ANSI or in UTF-8, as those that the user types are.
 std::string_view CutTypedText(std::string_view text, size_t nMostBytes);
+
+// Cuts a name between characters, and an escaped one between escapes too.
+void CutName(EncodedName& name, size_t nMostBytes);
+
+// For a name that a cut has just shortened. A device would take a lone backslash at the end of an escaped name together
+// with the byte after it, the stamp's or the closing quote, so the character that it belongs to goes as well: the
+// backslash itself, or the double-byte character whose second byte it is.
+void KeepEscapesWhole(EncodedName& name);
 
 // The rest of a line behind its keyword: the guarded value in quotes, and the line end.
 std::string QuotedValue(std::string_view value);

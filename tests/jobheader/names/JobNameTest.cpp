@@ -119,6 +119,56 @@ TEST(JobName, IsShortenedBetweenCharacters)
                     });
 }
 
+// Each cut of a name whose backslashes are doubled ends between escapes: a lone backslash at its end would take the
+// byte after it, the stamp's or the closing quote, and so would the second byte 0x5C of a Japanese character.
+TEST(JobName, IsCutBetweenEscapedBackslashes)
+{
+    const auto plain = [](const JobSetUp& setUp) {
+        return [=](Job& j) {
+            setUp(j);
+            j.main.bPlainJobName = 1;
+        };
+    };
+    const auto typed = [](const std::string& name) {
+        return [=](Job& j) {
+            Entered("long")(j);
+            j.main.szJobName.Assign(name);
+        };
+    };
+    const auto japanese = [](const JobSetUp& setUp) {
+        return [=](Job& j) {
+            UseCodePage(j, 932);
+            setUp(j);
+        };
+    };
+    const auto numbered = [](const JobSetUp& setUp) {
+        return [=](Job& j) {
+            setUp(j);
+            j.model.Set(ModelField::FamilyCode, 7);
+        };
+    };
+    const std::string suffix = "-141503-240615-001";
+    ExpectNames(
+        {},
+        {
+            {plain(typed("a" + std::string(40, '\\'))), "a" + std::string(78, '\\')},
+            {plain(japanese(typed("\\" + std::string(76, 'a') + "\x95\x5C"))), "\\\\" + std::string(76, 'a')},
+            {Entered(std::string(8, '\\')), std::string(14, '\\') + Stamp},
+            {japanese(Entered("abcdefghijklmn\x95\x5C")), "abcdefghijklmn" + Stamp},
+            {Document(std::u16string(9, u'\\')), std::string(14, '\\') + Stamp},
+            {plain(Entered(std::string(128, '\\'))), std::string(254, '\\')},
+            {[](Job& j) {
+                 j.machine.system.version.bNtFamily = false;
+                 j.model.wJobNameSize = 300;
+                 j.host.documentName = u"a" + std::u16string(119, u'\\');
+             },
+             "a" + std::string(236, '\\') + Stamp},
+            {plain(numbered(Document(u"a" + std::u16string(32, u'\\')))), "a" + std::string(60, '\\') + suffix},
+            {plain(numbered(japanese(typed(std::string(60, 'a') + "\x95\x5C" + "b")))), std::string(60, 'a') + suffix},
+            {Override(std::string(20, '\\')), std::string(15, '\\') + Stamp},
+        });
+}
+
 TEST(JobName, IsUtf8MeasuredInAnsiBytesOnAJapaneseSystem)
 {
     const auto plain = [](const JobSetUp& setUp) {

@@ -1,5 +1,7 @@
 #include "jobheader/SenderCases.h"
 
+#include <vector>
+
 namespace dodezo::test {
 namespace {
 
@@ -64,6 +66,58 @@ TEST(Framing, OpensAndClosesAJobUnderOneName)
                  j.main.szJobName.Assign("\x95\x5C");
              },
              named("\x95\x5C\x5C") + clearPanel},
+        });
+}
+
+// A device undoes the escapes of a quoted value byte by byte, whatever the code page, and the value ends at the first
+// quote that is not escaped, where its line must end too. Each line read gives its keyword and the value.
+std::vector<std::string> AsADeviceReadsIt(std::string_view stream)
+{
+    std::vector<std::string> lines;
+    while (!stream.empty()) {
+        const size_t opening = stream.find('"');
+        if (opening == std::string_view::npos)
+            return lines;
+        std::string line(stream.substr(0, opening));
+        size_t i = opening + 1;
+        for (; i < stream.size() && stream[i] != '"'; ++i) {
+            if (stream[i] == '\\' && i + 1 < stream.size())
+                ++i;
+            line += stream[i];
+        }
+        if (!stream.substr(i).starts_with("\"\r\n")) {
+            lines.emplace_back("no end of the value");
+            return lines;
+        }
+        lines.push_back(std::move(line));
+        stream.remove_prefix(i + 3);
+    }
+    return lines;
+}
+
+TEST(Framing, GivesTheDeviceTheNameThatWasCut)
+{
+    const auto frame = [](Job& job) {
+        return AsADeviceReadsIt(job.Sent(&CPDLInit::SendPJL_JOBNAME) + job.Sent(&CPDLInit::SendPJL_EOJ));
+    };
+    const auto read = [](const std::string& name) {
+        return std::vector<std::string>{"@PJL JOB NAME=" + name, "@PJL EOJ NAME=" + name, "@PJL RDYMSG DISPLAY="};
+    };
+    const auto entered = [](const std::string& name, uint32_t nCodePage, bool bStamped) {
+        return [=](Job& j) {
+            UseCodePage(j, nCodePage);
+            j.main.dwJobNameEntered.bOn = 1;
+            j.main.szLongJobName.Assign(name);
+            j.main.bPlainJobName = !bStamped;
+        };
+    };
+    const std::string stamp = " 061524 141503007";
+    ExpectAnswers<std::vector<std::string>>(
+        frame, {},
+        {
+            {entered(std::string(128, '\\'), CodePage::Western, false), read(std::string(127, '\\'))},
+            {entered("abcdefghijklmn\x95\x5C", CodePage::Japanese, true), read("abcdefghijklmn" + stamp)},
+            {entered("abcdefghijklm\x95\x5C", CodePage::Japanese, true), read("abcdefghijklm\x95\x5C" + stamp)},
         });
 }
 

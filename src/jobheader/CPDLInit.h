@@ -664,7 +664,7 @@ private:
     static EncodedName ModifyJobNameCommon(CApiPDLHost* pHost);
 
     static void ApplyDeviceRules(EncodedName& name, const JobRecords& job);
-    static std::string ModifyJobNameInCustomBox(std::string_view name, uint32_t nCodePage);
+    static std::string ModifyJobNameInCustomBox(const EncodedName& name);
     static std::string AppendTimeAndJobNumber(EncodedName name, CApiPDLHost* pHost, bool bCountJob);
     static uint32_t NumberOfThisJob(CApiPDLHost* pHost, bool bCountJob);
     static uint32_t GetJobNumber(CApiPDLHost* pHost);

@@ -5,6 +5,8 @@
 #include "host/Queries.h"
 #include "jobheader/text/PjlText.h"
 
+#include <utility>
+
 namespace dodezo {
 namespace {
 
@@ -35,11 +37,17 @@ std::string CPDLInit::AppendTimeAndJobNumber(EncodedName name, CApiPDLHost* pHos
                   NumberOfThisJob(pHost, bCountJob));
 }
 
-std::string CPDLInit::ModifyJobNameInCustomBox(std::string_view name, uint32_t nCodePage)
+// In an escaped name, the backslash that follows a two-byte character whose second byte is one is that byte's escape,
+// and goes with it.
+std::string CPDLInit::ModifyJobNameInCustomBox(const EncodedName& name)
 {
     std::string fileName;
-    for (const std::string_view character : Characters(name, nCodePage))
-        fileName += IsReservedInFileNames(static_cast<uint8_t>(character[0])) ? "_" : character;
+    bool bEscapeFollows = false;
+    for (const std::string_view character : Characters(name.text, name.nCodePage)) {
+        const bool bEscape =
+            std::exchange(bEscapeFollows, name.bEscaped && character.size() > 1 && character.back() == '\\');
+        fileName += !bEscape && IsReservedInFileNames(static_cast<uint8_t>(character[0])) ? "_" : character;
+    }
     return fileName.empty() ? UnknownName : fileName;
 }
 

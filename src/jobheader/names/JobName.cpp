@@ -258,7 +258,7 @@ void CPDLInit::ApplyDeviceRules(EncodedName& name, const JobRecords& job)
         DebugTrace("ModifyJobName - szString: %s\n", name.text);
     }
     if (NamesFileInBox(job)) {
-        name.text = ModifyJobNameInCustomBox(name.text, name.nCodePage);
+        name.text = ModifyJobNameInCustomBox(name);
         DebugTrace("ModifyJobNameInCustomBox - szString: %s\n", name.text);
     }
 }

@@ -95,6 +95,12 @@ TEST(JobName, IsReworkedStepByStep)
                      "Unknown"},
                     {[](Job& j) {
                          UseCodePage(j, 932);
+                         StoreInBox(j);
+                         Entered("\x95\x5C|\\")(j);
+                     },
+                     "\x95\x5C\x5C___"},
+                    {[](Job& j) {
+                         UseCodePage(j, 932);
                          Entered("\x95\x5C\\")(j);
                      },
                      "\x95\x5C\x5C\\\\"},

@@ -71,14 +71,21 @@ Bytes ReadPrinterValue(const char* pszName, const std::u16string& wideName, CApi
     Key pRoot = OpenUserKey(UserKey, KeyAccess::Read);
     if (!pRoot)
         return {};
-    const std::u16string firstName(HostText(settings.GetPrinterNameW()));
+    // The print bridge takes the name that the user interface left for it, and asks the host for its first name only
+    // to tell the second one from it.
+    std::optional<std::u16string> firstName;
+    const auto hostsFirstName = [&]() -> const std::u16string& {
+        if (!firstName)
+            firstName.emplace(HostText(settings.GetPrinterNameW()));
+        return *firstName;
+    };
     const auto bridgeName = CPDLInit::IsSplwow64Process() ? BridgeName(*pRoot, rememberedBridgeName) : std::nullopt;
-    const std::optional<std::u16string> firstPath = PrinterKey(settings, bridgeName.value_or(firstName));
+    const std::optional<std::u16string> firstPath = PrinterKey(settings, bridgeName ? *bridgeName : hostsFirstName());
     pRoot.reset();
 
     const auto openSecond = [&]() -> Key {
         const std::u16string secondName(HostText(settings.GetPrinterNameAltW()));
-        return secondName != firstName ? OpenPrinterKey(PrinterKey(settings, secondName), open) : nullptr;
+        return secondName != hostsFirstName() ? OpenPrinterKey(PrinterKey(settings, secondName), open) : nullptr;
     };
     Key pKey = OpenPrinterKey(firstPath, open);
     if (!pKey && !(pKey = openSecond()))

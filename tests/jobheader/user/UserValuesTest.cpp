@@ -1,5 +1,7 @@
 #include "jobheader/SenderCases.h"
 
+#include <utility>
+
 namespace dodezo::test {
 namespace {
 
@@ -87,6 +89,17 @@ TEST(UserValues, NameTheSecondKeyThroughTheHostsBoundedConversions)
     EXPECT_THAT(job.machine.registry.keyLog, keys);
     EXPECT_THAT(calls([&] { return job.header->GetUserRegValue("Value", &job.host); }), steps);
     EXPECT_THAT(job.machine.registry.keyLog, keys);
+
+    // The print bridge names the first key by the name that the user interface left for it, and asks for the host's
+    // first name only to tell the second one from it.
+    const std::u16string programPath = std::exchange(job.machine.system.programPath, u"C:\\SPLWOW64.EXE");
+    SetBridgeName(job, u"printhost");
+    EXPECT_THAT(calls([&] { return job.header->GetJobAccountID("Value", &job.host); }),
+                ElementsAre("ToMultiByteStringN(printhost)", "MakeKeyName(printhost)",
+                            R"(ToWideStringN(SOFTWARE\Varanda Lume\printhost))", "GetPrinterNameAltW()",
+                            "GetPrinterNameW()", "ToMultiByteStringN(second)", "MakeKeyName(second)",
+                            R"(ToWideStringN(SOFTWARE\Varanda Lume\second))", "ToWideString(Value)"));
+    job.machine.system.programPath = programPath;
 
     SetBridgeName(job, u"second");
     job.settings.keyNames.calls.clear();

@@ -5,6 +5,12 @@
 #include "platform/Registry.h"
 
 namespace dodezo {
+namespace {
+
+// The root as the client's path names it.
+constexpr char16_t PolicyRoot[] = u"HKEY_CURRENT_USER\\";
+
+} // namespace
 
 PolicyClient::PolicyClient(CApiSettings& settings)
 {
@@ -38,9 +44,13 @@ void TakeSecondPrinterName(CApiSettings& settings, std::u16string_view firstName
         key.path = PrinterKeyPath(settings, secondName, conversions);
 }
 
-std::u16string PolicyPath(std::u16string_view root, std::u16string_view keyPath)
+std::u16string PolicyPath(CApiSettings& settings, PutRoot putRoot, const PolicyKey& key)
 {
-    return std::u16string(root).append(keyPath).append(u"\\PolicyManager");
+    if (!key.path)
+        return {};
+    FixedText<char16_t, MaxPath> root{};
+    (settings.*putRoot)(root.units, PolicyRoot);
+    return std::u16string(root.View()).append(*key.path).append(u"\\PolicyManager");
 }
 
 } // namespace dodezo

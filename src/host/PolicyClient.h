@@ -44,9 +44,9 @@ PolicyKey CreatePolicyKey(CApiSettings& settings, std::u16string_view printerNam
 void TakeSecondPrinterName(CApiSettings& settings, std::u16string_view firstName, const KeyNameConversions& conversions,
                            PolicyKey& key);
 
-std::u16string PolicyPath(std::u16string_view root, std::u16string_view keyPath);
-
-// The root as the client's path names it.
-inline constexpr char16_t PolicyRoot[] = u"HKEY_CURRENT_USER\\";
+// The root, as the caller's host operation puts it, the key and "\PolicyManager"; empty where no key of the printer
+// could be named.
+using PutRoot = void (CApiSettings::*)(char16_t* pOut, const char16_t* pszRoot);
+std::u16string PolicyPath(CApiSettings& settings, PutRoot putRoot, const PolicyKey& key);
 
 } // namespace dodezo

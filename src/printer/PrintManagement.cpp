@@ -202,11 +202,7 @@ std::u16string CPdfPrinter::GetPolicyRegistryPath(CApiSettings& settings)
         const std::u16string firstName(HostText(settings.GetPrinterNameW()));
         TakeSecondPrinterName(settings, firstName, conversions, key);
     }
-    if (!key.path)
-        return {};
-    FixedText<char16_t, MaxPath> root{};
-    settings.CopyWideString(root.units, PolicyRoot);
-    return PolicyPath(root.View(), *key.path);
+    return PolicyPath(settings, &CApiSettings::CopyWideString, key);
 }
 
 } // namespace dodezo

@@ -104,11 +104,7 @@ std::u16string CPDLInit::GetPolicyManagerKey(CApiPDLHost* pHost)
     PolicyKey key = CreatePolicyKey(settings, firstName, conversions);
     if (!key.bCreated)
         TakeSecondPrinterName(settings, firstName, conversions, key);
-    if (!key.path)
-        return {};
-    FixedText<char16_t, MaxPath> root{};
-    settings.PrependRootW(root.units, PolicyRoot);
-    return PolicyPath(root.View(), *key.path);
+    return PolicyPath(settings, &CApiSettings::PrependRootW, key);
 }
 
 } // namespace dodezo

@@ -361,12 +361,12 @@ PdlHost* build_host(void)
     FILL_UNEXPECTED(g_render_table, CApiRender);
 
     FILL_UNEXPECTED(g_brush_table, CApiObjBrush);
-    g_brush_table[1] = (Slot)brush_description;
+    g_brush_table[GetBrushDescription] = (Slot)brush_description;
 
     FILL_UNEXPECTED(g_clip_table, CApiObjClip);
-    g_clip_table[2] = (Slot)clip_is_path_form;
-    g_clip_table[5] = (Slot)clip_is_single_rect;
-    g_clip_table[6] = (Slot)clip_rect;
+    g_clip_table[IsPathForm] = (Slot)clip_is_path_form;
+    g_clip_table[IsSingleRect] = (Slot)clip_is_single_rect;
+    g_clip_table[GetClipRect] = (Slot)clip_rect;
     return &host;
 }
 

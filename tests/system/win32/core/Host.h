@@ -51,6 +51,15 @@ enum SettingsSlot {
     ApplyDevMode = 153,
     GetModuleManager = 212,
 };
+// The slots of the drawing objects that a job's calls hand over.
+enum BrushSlot {
+    GetBrushDescription = 1,
+};
+enum ClipSlot {
+    IsPathForm = 2,
+    IsSingleRect = 5,
+    GetClipRect = 6,
+};
 enum {
     HostSlots = 32,
     SettingsSlots = 248

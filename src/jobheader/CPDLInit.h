@@ -39,12 +39,19 @@ enum class DuplexBinding : uint32_t {
     ShortEdge = 2,
 };
 
+// Which backslashes of a name are escaped for the job lines, where a device undoes the escapes byte by byte.
+enum class Escapes : uint8_t {
+    None,     // a text that goes out as it is
+    AtTheEnd, // a name sent as typed, which needs one more backslash only where it ends in an odd run of them
+    Every,    // every backslash byte doubled
+};
+
 // A name and the code page that it is really in.
 struct EncodedName {
     std::string text;
     uint32_t nCodePage = CodePage::Ansi;
-    // Its backslashes are doubled for the job lines, so that a cut must not leave half a pair (see KeepEscapesWhole).
-    bool bEscaped = false;
+    // A cut must leave no lone backslash at the end of an escaped name (see KeepEscapesWhole).
+    Escapes escapes = Escapes::None;
 };
 
 // Virtual mailbox n is bit n - 1.

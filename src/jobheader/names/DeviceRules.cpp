@@ -27,8 +27,10 @@ std::string CPDLInit::AppendTimeAndJobNumber(EncodedName name, CApiPDLHost* pHos
     constexpr size_t MostBytes = 63;
     if (name.text.empty())
         return UnknownName;
-    if (name.text.size() > MostBytes)
+    if (name.text.size() + EndEscapeLength(name) > MostBytes)
         CutName(name, MostBytes - 1);
+    // The suffix follows the name as the stamp does.
+    EscapeTheEnd(name);
 
     const std::optional<platform::DateTime> submitted = SubmissionTime(*pHost);
     const platform::DateTime when = submitted.value_or(platform::Clock::Get().LocalTime());
@@ -44,8 +46,8 @@ std::string CPDLInit::ModifyJobNameInCustomBox(const EncodedName& name)
     std::string fileName;
     bool bEscapeFollows = false;
     for (const std::string_view character : Characters(name.text, name.nCodePage)) {
-        const bool bEscape =
-            std::exchange(bEscapeFollows, name.bEscaped && character.size() > 1 && character.back() == '\\');
+        const bool bEscape = std::exchange(bEscapeFollows, name.escapes == Escapes::Every && character.size() > 1 &&
+                                                               character.back() == '\\');
         fileName += !bEscape && IsReservedInFileNames(static_cast<uint8_t>(character[0])) ? "_" : character;
     }
     return fileName.empty() ? UnknownName : fileName;

@@ -21,13 +21,13 @@ constexpr size_t DefaultNameSize = 15;
 // A name that was typed into the driver's settings, which do not say how it is encoded.
 EncodedName Typed(std::string_view text)
 {
-    return {std::string(text), GuessCodePage(text)};
+    return {std::string(text), GuessCodePage(text), Escapes::AtTheEnd};
 }
 
 void CutToUnits(EncodedName& name, size_t nMostUnits)
 {
     const std::u16string wide = ToWide(name.text, name.nCodePage);
-    if (wide.size() <= nMostUnits)
+    if (wide.size() + EndEscapeLength(name) <= nMostUnits)
         return;
     name.text = ToMultiByte(CutText(wide, nMostUnits), name.nCodePage);
     KeepEscapesWhole(name);
@@ -62,7 +62,7 @@ void EmptyIfInvalid(EncodedName& name)
     DebugTrace("ValidatePJLString - szString: %s\n", name.text);
 }
 
-// The override goes out as it was typed, unescaped.
+// The override goes out as it was typed, but for the escape of its end.
 void ApplyOverride(EncodedName& name, const MainPrivateData& main)
 {
     if (!main.szJobNameOverride.IsEmpty())
@@ -102,7 +102,7 @@ size_t NameSize(const MdBase& model)
 // A character that spans the limit is kept whole, and so is a name that is only one byte too long.
 void Shorten(EncodedName& name, size_t nSize)
 {
-    if (name.text.size() <= nSize + 1)
+    if (name.text.size() + EndEscapeLength(name) <= nSize + 1)
         return;
     const std::string_view text = name.text;
     size_t end = 0;
@@ -120,7 +120,7 @@ size_t AnsiLength(std::string_view text, uint32_t nCodePage)
 // Here too a character that spans the limit is kept whole.
 void ShortenByAnsiLength(EncodedName& name, size_t nSize)
 {
-    if (AnsiLength(name.text, name.nCodePage) <= nSize)
+    if (AnsiLength(name.text, name.nCodePage) + EndEscapeLength(name) <= nSize)
         return;
     DebugTrace("ModifyJobName before convert - szString: %s\n", name.text);
     std::string kept;
@@ -134,6 +134,7 @@ void ShortenByAnsiLength(EncodedName& name, size_t nSize)
         DebugTrace("ModifyJobName szRunningUTF8Word - szChar: %s\n", kept);
     }
     name.text = std::move(kept);
+    KeepEscapesWhole(name);
     DebugTrace("ModifyJobName before append - szString: %s\n", name.text);
 }
 
@@ -183,6 +184,7 @@ const EncodedName& CPDLInit::JobName(CApiPDLHost* pHost)
 
     const std::string stamp = job.main.bPlainJobName ? std::string() : JobStamp(job);
     CutName(name, MostNameBytes - stamp.size());
+    EscapeTheEnd(name);
     name.text += stamp;
     DebugTrace("ModifyJobName after append - szString: %s\n", name.text);
     return m_job.jobName.emplace(std::move(name));
@@ -199,7 +201,7 @@ EncodedName CPDLInit::DirectJobName(const JobRecords& job)
     const MainPrivateData& main = job.main;
     const EncodedName source = SourceName(job);
     EncodedName name = {DoubleBackslashes(source.text, MostNameBytes + 1, source.nCodePage), source.nCodePage,
-                        /*bEscaped=*/true};
+                        Escapes::Every};
     EmptyIfInvalid(name);
     ApplyOverride(name, main);
     if (!main.szJobNameOverride.IsEmpty() || (main.dwJobNameEntered.bOn && !main.szJobName.IsEmpty()))
@@ -225,8 +227,8 @@ EncodedName CPDLInit::ModifyJobNameCommon(CApiPDLHost* pHost)
     const JobRecords job(pHost);
     const std::u16string_view document = job.DocumentName();
     const bool bPlain = job.main.bPlainJobName != 0;
-    EncodedName name = {ToUtf8(bPlain ? CutText(document, MostNameBytes) : ShortDocumentName(document)),
-                        CodePage::Utf8};
+    EncodedName name = {ToUtf8(bPlain ? CutText(document, MostNameBytes) : ShortDocumentName(document)), CodePage::Utf8,
+                        Escapes::AtTheEnd};
     DebugTrace("ModifyJobNameCommon after convert - szString: %s\n", name.text);
     TraceLengths(name, "before");
 
@@ -241,10 +243,10 @@ EncodedName CPDLInit::ModifyJobNameCommon(CApiPDLHost* pHost)
     }
     if (NumbersJobs(job) || NamesFileInBox(job)) {
         // These rules count ANSI bytes, and the devices that have them know no other characters.
-        EncodedName ansi = {Converted(name.text, name.nCodePage, CodePage::Ansi), CodePage::Ansi};
+        EncodedName ansi = {Converted(name.text, name.nCodePage, CodePage::Ansi), CodePage::Ansi, name.escapes};
         CutName(ansi, MostOverrideLength);
         ApplyDeviceRules(ansi, job);
-        name = {Converted(ansi.text, CodePage::Ansi, CodePage::Utf8), CodePage::Utf8};
+        name = {Converted(ansi.text, CodePage::Ansi, CodePage::Utf8), CodePage::Utf8, ansi.escapes};
     }
     if (!bPlain)
         ShortenByAnsiLength(name, NameSize(job.model));

@@ -9,15 +9,35 @@
 namespace dodezo {
 namespace {
 
+// Puts a backslash before each of the bytes given.
+std::string WithEscapes(std::string_view text, std::string_view escaped)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (const char ch : text) {
+        if (escaped.find(ch) != std::string_view::npos)
+            result += '\\';
+        result += ch;
+    }
+    return result;
+}
+
 std::string WithBackslashesDoubled(std::string_view text)
 {
-    std::string doubled;
-    for (const char ch : text) {
-        if (ch == '\\')
-            doubled += '\\';
-        doubled += ch;
-    }
-    return doubled;
+    return WithEscapes(text, "\\");
+}
+
+// An odd run of backslashes at the end leaves the last one without a byte of its own to escape.
+bool EndsInLoneBackslash(std::string_view text)
+{
+    const size_t nLastOther = text.find_last_not_of('\\');
+    const size_t nEndingBackslashes = text.size() - (nLastOther == std::string_view::npos ? 0 : nLastOther + 1);
+    return nEndingBackslashes % 2 != 0;
+}
+
+bool NeedsEndEscape(const EncodedName& name)
+{
+    return name.escapes == Escapes::AtTheEnd && EndsInLoneBackslash(name.text);
 }
 
 } // namespace
@@ -26,13 +46,7 @@ std::string WithBackslashesDoubled(std::string_view text)
 // two-byte character is escaped like any other: it would be taken for an escape otherwise.
 std::string CPDLInit::EscapePJLString(std::string_view text)
 {
-    std::string escaped;
-    for (const char ch : text) {
-        if (ch == '"' || ch == '\\')
-            escaped += '\\';
-        escaped += ch;
-    }
-    return escaped;
+    return WithEscapes(text, "\"\\");
 }
 
 bool CPDLInit::ValidatePJLString(std::string_view text)
@@ -78,22 +92,30 @@ std::string_view CutTypedText(std::string_view text, size_t nMostBytes)
     return CutText(text, nMostBytes, GuessCodePage(text));
 }
 
+size_t EndEscapeLength(const EncodedName& name)
+{
+    return NeedsEndEscape(name) ? 1 : 0;
+}
+
+void EscapeTheEnd(EncodedName& name)
+{
+    if (NeedsEndEscape(name))
+        name.text += '\\';
+}
+
 void CutName(EncodedName& name, size_t nMostBytes)
 {
-    if (name.text.size() <= nMostBytes)
+    if (name.text.size() + EndEscapeLength(name) <= nMostBytes)
         return;
     name.text.resize(CutText(name.text, nMostBytes, name.nCodePage).size());
     KeepEscapesWhole(name);
 }
 
-// Every backslash byte of an escaped name was doubled, so only the run at its end can be odd.
 void KeepEscapesWhole(EncodedName& name)
 {
-    if (!name.bEscaped)
-        return;
-    const size_t nLastOther = name.text.find_last_not_of('\\');
-    const size_t nEndingBackslashes = name.text.size() - (nLastOther == std::string::npos ? 0 : nLastOther + 1);
-    if (nEndingBackslashes % 2 != 0)
+    // In a name sent as typed the character before may end in a lone backslash too, but the room is there for its
+    // escape now.
+    if (name.escapes != Escapes::None && EndsInLoneBackslash(name.text))
         name.text.resize(name.text.size() - Characters(name.text, name.nCodePage).back().size());
 }
 

@@ -15,12 +15,20 @@ std::string ValidOrEmpty(std::string_view text);
 // Cuts, between characters, a text that may be in ANSI or in UTF-8, as those that the user types are.
 std::string_view CutTypedText(std::string_view text, size_t nMostBytes);
 
-// Cuts a name between characters, and an escaped one between escapes too.
+// The byte that EscapeTheEnd will add, if any: a cut must leave room for it.
+size_t EndEscapeLength(const EncodedName& name);
+
+// A device takes a lone backslash at the end of a name together with the byte after it, the stamp's or the closing
+// quote. A name sent as typed keeps all of its bytes, so the last one, if it is such a backslash, gets its own escape:
+// the backslash itself, or the second byte of a double-byte character.
+void EscapeTheEnd(EncodedName& name);
+
+// Cuts a name between characters, and an escaped one between escapes too, leaving room for the escape of its end.
 void CutName(EncodedName& name, size_t nMostBytes);
 
-// For a name that a cut has just shortened. A device would take a lone backslash at the end of an escaped name together
-// with the byte after it, the stamp's or the closing quote, so the character that it belongs to goes as well: the
-// backslash itself, or the double-byte character whose second byte it is.
+// For an escaped name that a cut has just shortened, if it now ends in a lone backslash: half an escaped pair, or one
+// that needs an escape for which the cut left no room. The character that it belongs to goes as well, the backslash
+// itself or the double-byte character whose second byte it is.
 void KeepEscapesWhole(EncodedName& name);
 
 // The rest of a line behind its keyword: the guarded value in quotes, and the line end.

@@ -36,6 +36,15 @@ JobSetUp Override(const std::string& name)
     return [=](Job& job) { job.main.szJobNameOverride.Assign(name); };
 }
 
+// Without the stamp, and so without the shortening that comes with it.
+JobSetUp Plain(const JobSetUp& setUp)
+{
+    return [=](Job& job) {
+        setUp(job);
+        job.main.bPlainJobName = 1;
+    };
+}
+
 void StoreInBox(Job& job)
 {
     job.model.Set(ModelCap::CustomBoxNames);
@@ -129,12 +138,6 @@ TEST(JobName, IsShortenedBetweenCharacters)
 // byte after it, the stamp's or the closing quote, and so would the second byte 0x5C of a Japanese character.
 TEST(JobName, IsCutBetweenEscapedBackslashes)
 {
-    const auto plain = [](const JobSetUp& setUp) {
-        return [=](Job& j) {
-            setUp(j);
-            j.main.bPlainJobName = 1;
-        };
-    };
     const auto typed = [](const std::string& name) {
         return [=](Job& j) {
             Entered("long")(j);
@@ -157,32 +160,26 @@ TEST(JobName, IsCutBetweenEscapedBackslashes)
     ExpectNames(
         {},
         {
-            {plain(typed("a" + std::string(40, '\\'))), "a" + std::string(78, '\\')},
-            {plain(japanese(typed("\\" + std::string(76, 'a') + "\x95\x5C"))), "\\\\" + std::string(76, 'a')},
+            {Plain(typed("a" + std::string(40, '\\'))), "a" + std::string(78, '\\')},
+            {Plain(japanese(typed("\\" + std::string(76, 'a') + "\x95\x5C"))), "\\\\" + std::string(76, 'a')},
             {Entered(std::string(8, '\\')), std::string(14, '\\') + Stamp},
             {japanese(Entered("abcdefghijklmn\x95\x5C")), "abcdefghijklmn" + Stamp},
             {Document(std::u16string(9, u'\\')), std::string(14, '\\') + Stamp},
-            {plain(Entered(std::string(128, '\\'))), std::string(254, '\\')},
+            {Plain(Entered(std::string(128, '\\'))), std::string(254, '\\')},
             {[](Job& j) {
                  j.machine.system.version.bNtFamily = false;
                  j.model.wJobNameSize = 300;
                  j.host.documentName = u"a" + std::u16string(119, u'\\');
              },
              "a" + std::string(236, '\\') + Stamp},
-            {plain(numbered(Document(u"a" + std::u16string(32, u'\\')))), "a" + std::string(60, '\\') + suffix},
-            {plain(numbered(japanese(typed(std::string(60, 'a') + "\x95\x5C" + "b")))), std::string(60, 'a') + suffix},
-            {Override(std::string(20, '\\')), std::string(15, '\\') + Stamp},
+            {Plain(numbered(Document(u"a" + std::u16string(32, u'\\')))), "a" + std::string(60, '\\') + suffix},
+            {Plain(numbered(japanese(typed(std::string(60, 'a') + "\x95\x5C" + "b")))), std::string(60, 'a') + suffix},
+            {Override(std::string(20, '\\')), std::string(14, '\\') + Stamp},
         });
 }
 
 TEST(JobName, IsUtf8MeasuredInAnsiBytesOnAJapaneseSystem)
 {
-    const auto plain = [](const JobSetUp& setUp) {
-        return [=](Job& j) {
-            setUp(j);
-            j.main.bPlainJobName = 1;
-        };
-    };
     ExpectNames([](Job& j) { UseCodePage(j, 932); },
                 {
                     {Document(u"表\\a"), "表\\a" + Stamp},
@@ -191,14 +188,14 @@ TEST(JobName, IsUtf8MeasuredInAnsiBytesOnAJapaneseSystem)
                     {Document(u"a" + std::u16string(9, u'山')), "a" + Times(7, "山") + Stamp},
                     {Document(u"山\""), Stamp},
                     {Override(Times(20, "山")), Times(8, "山") + Stamp},
-                    {Override(Times(20, "\x95\x5C")), Times(8, "\x95\x5C") + Stamp},
-                    {plain(Document(std::u16string(300, u'山'))), Times(80, "山")},
-                    {plain([](Job& j) {
+                    {Override(Times(20, "\x95\x5C")), Times(7, "\x95\x5C") + "\\" + Stamp},
+                    {Plain(Document(std::u16string(300, u'山'))), Times(80, "山")},
+                    {Plain([](Job& j) {
                          StoreInBox(j);
                          j.host.documentName = u"表\\ポ|";
                      }),
                      "表_ポ_"},
-                    {plain([](Job& j) {
+                    {Plain([](Job& j) {
                          j.model.Set(ModelField::FamilyCode, 7);
                          j.host.documentName = u"a" + std::u16string(40, u'山');
                      }),

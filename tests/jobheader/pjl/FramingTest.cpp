@@ -48,12 +48,15 @@ TEST(Framing, OpensAndClosesAJobUnderOneName)
              },
              named("Caf\xC3\xA9") + clearPanel},
             {[](Job& j) { j.main.szJobNameOverride.Assign("Caf\xE9"); }, named("Caf\xE9") + clearPanel},
+            {[](Job& j) { j.main.szJobNameOverride.Assign("a\\b"); }, named("a\\b") + clearPanel},
+            {[](Job& j) { j.main.szJobNameOverride.Assign("Plans\\\\"); }, named("Plans\\\\") + clearPanel},
+            {[](Job& j) { j.main.szJobNameOverride.Assign("Plans\\"); }, named("Plans\\\\") + clearPanel},
             {[&](Job& j) {
                  utf8Device(j);
                  UseCodePage(j, 932);
                  j.main.szJobNameOverride.Assign("\x95\x5C");
              },
-             named("\x95\x5C") + clearPanel},
+             named("\x95\x5C\x5C") + clearPanel},
             {[&](Job& j) {
                  utf8Device(j);
                  j.main.dwJobNameEntered.bOn = 1;
@@ -95,7 +98,9 @@ std::vector<std::string> AsADeviceReadsIt(std::string_view stream)
     return lines;
 }
 
-TEST(Framing, GivesTheDeviceTheNameThatWasCut)
+// A name sent as typed gets one more backslash only where its bytes end in an odd run of them, so that the device
+// finds the stamp, the suffix and the closing quote; cuts leave room for that escape.
+TEST(Framing, GivesTheDeviceTheNameThatWasTypedOrCut)
 {
     const auto frame = [](Job& job) {
         return AsADeviceReadsIt(job.Sent(&CPDLInit::SendPJL_JOBNAME) + job.Sent(&CPDLInit::SendPJL_EOJ));
@@ -111,13 +116,50 @@ TEST(Framing, GivesTheDeviceTheNameThatWasCut)
             j.main.bPlainJobName = !bStamped;
         };
     };
+    const auto overridden = [](const std::string& name, uint32_t nCodePage, bool bStamped) {
+        return [=](Job& j) {
+            UseCodePage(j, nCodePage);
+            j.main.szJobNameOverride.Assign(name);
+            j.main.bPlainJobName = !bStamped;
+        };
+    };
+    const auto document = [](const std::u16string& name, bool bStamped) {
+        return [=](Job& j) {
+            UseCodePage(j, CodePage::Japanese);
+            j.host.documentName = name;
+            j.main.bPlainJobName = !bStamped;
+        };
+    };
+    const auto numbered = [](const JobSetUp& setUp) {
+        return [=](Job& j) {
+            setUp(j);
+            j.model.Set(ModelField::FamilyCode, 7);
+        };
+    };
     const std::string stamp = " 061524 141503007";
+    const std::string suffix = "-141503-240615-001";
     ExpectAnswers<std::vector<std::string>>(
         frame, {},
         {
             {entered(std::string(128, '\\'), CodePage::Western, false), read(std::string(127, '\\'))},
             {entered("abcdefghijklmn\x95\x5C", CodePage::Japanese, true), read("abcdefghijklmn" + stamp)},
             {entered("abcdefghijklm\x95\x5C", CodePage::Japanese, true), read("abcdefghijklm\x95\x5C" + stamp)},
+            {overridden("Plans\\", CodePage::Western, false), read("Plans\\")},
+            {overridden("Plans\\", CodePage::Western, true), read("Plans\\" + stamp)},
+            {overridden("\x95\x5C", CodePage::Japanese, false), read("\x95\x5C")},
+            {overridden("\x95\x5C", CodePage::Japanese, true), read("\x95\x5C" + stamp)},
+            {document(u"abc\\", false), read("abc\\")},
+            {document(u"abc\\", true), read("abc\\" + stamp)},
+            {overridden("a\\b", CodePage::Western, true), read("ab" + stamp)},
+            {overridden("Plans\\\\", CodePage::Western, true), read("Plans\\" + stamp)},
+            {overridden("abcdefghijklmn\\", CodePage::Western, true), read("abcdefghijklmn\\" + stamp)},
+            {overridden("abcdefghijklmno\\", CodePage::Western, true), read("abcdefghijklmno" + stamp)},
+            {overridden(std::string(79, 'a') + "\\", CodePage::Western, false), read(std::string(79, 'a'))},
+            {overridden(std::string(79, 'a') + "\\", CodePage::Japanese, false), read(std::string(79, 'a'))},
+            {overridden(std::string(14, 'a') + "\x95\x5C", CodePage::Japanese, true),
+             read(std::string(14, 'a') + stamp)},
+            {numbered(overridden("Plans\\", CodePage::Western, false)), read("Plans\\" + suffix)},
+            {numbered(document(u"abc\\", false)), read("abc\\" + suffix)},
         });
 }
 

@@ -11,6 +11,9 @@ WINE_PACKAGES=(wine wine64 fonts-wine fonts-wqy-microhei fonts-tlwg-loma-ttf uti
 LINT_PACKAGES=(clang clang-format clang-tidy)
 FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 
+# What apt and dpkg say goes to this log, so that an install shows one line.
+PACKAGES_LOG=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/packages.log
+
 # Installs those of the named packages that are missing.
 install_packages() {
     local package missing=() as_root=()
@@ -19,9 +22,15 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing ${missing[*]}" >&2
+    echo "Installing ${#missing[@]} packages and what they need (log: $PACKAGES_LOG)" >&2
     ((EUID == 0)) || as_root=(sudo)
-    "${as_root[@]}" apt-get -qq update >&2
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get -qq -o DPkg::Lock::Timeout=300 install --no-install-recommends "${missing[@]}" >&2
+    mkdir -p "$(dirname "$PACKAGES_LOG")"
+    if ! {
+        "${as_root[@]}" apt-get -qq update &&
+            "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+                apt-get -qq -o DPkg::Lock::Timeout=300 install --no-install-recommends "${missing[@]}"
+    } >"$PACKAGES_LOG" 2>&1; then
+        echo "Installing ${missing[*]} failed; see $PACKAGES_LOG" >&2
+        return 1
+    fi
 }

@@ -83,8 +83,9 @@ TEST(Queries, DictalineFollowsTheHostThenTheModelThenTheRegistry)
 }
 
 // The user interface writes a printer's values under the key that this rule gives, so a key named otherwise is one
-// that nobody writes: the name in the host's code page, every backslash byte of it a comma, the path cut to the 259
-// bytes of its buffer where a character starts. A name that the host refuses to convert has no key.
+// that nobody writes: the name in the host's code page, as the host prepares it, with every backslash byte then made a
+// comma, and the path cut to the 259 bytes of its buffer where a character starts. A name that the host refuses to
+// convert has no key.
 TEST(Queries, APrintersKeyIsNamedByTheRuleOfTheUsersInterface)
 {
     struct Case {
@@ -96,7 +97,8 @@ TEST(Queries, APrintersKeyIsNamedByTheRuleOfTheUsersInterface)
     const std::string bytes(236, 'k');
     const Case cases[] = {
         {u"\\\\server\\queue", false, ",,server,queue"},
-        {u"\u30BD", false, "\x83,"},                                         // its second byte is a backslash
+        {u"\\\\server\\a,b", false, ",,server,a_b"}, // the host makes its comma "_" before ours are made
+        {u"\u30BD", false, "\x83,"},                 // its second byte is a backslash
         {letters.substr(1) + u"\u3042", true, bytes.substr(1) + "\x82\xA0"}, // 237 bytes fill the path
         {letters.substr(1) + u"\u3042", false, bytes.substr(1) + "\x82\xA0"},
         {std::u16string(238, u'k'), true, std::string(237, 'k')}, // 238 bytes do not fit

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "base/Text.h"
 #include "crypto/CPdfCrypto.h"
 #include "jobheader/user/CCodeScrambler.h"
@@ -9,6 +10,7 @@
 #include "support/TestPolicyClient.h"
 
 #include <gmock/gmock.h>
+#include <zlib.h>
 
 namespace dodezo::test {
 namespace {
@@ -164,11 +166,20 @@ std::string Sha256(std::string_view bytes)
     return HexEncode(SHA(&crypto, ShaAlgorithm::Sha256, AsBytes(bytes)).value_or(Bytes()));
 }
 
+// Besides the module, the bytes come from zlib and the font file, which the build and the test take from packages.
+std::string WhereTheBytesComeFrom()
+{
+    const TestFont font{std::filesystem::path(FontFile::Sans)};
+    const double fRevision = BigEndianReader(font.Table("head")).U32(4) / 65536.0; // 16.16
+    return Format("zlib %s and %s of revision %.3f", zlibVersion(), FontFile::Sans, fRevision);
+}
+
 // The digests hold every byte of what these jobs deliver. When a change of the output is meant, the commit that makes
 // it puts the new digests of the rows that fail here (each failure names its job and gives the digest that it saw), and
 // its message says why the bytes changed. A row that fails without such a reason has found a fault. The glyphs come
-// from the packaged font and the compressed streams from zlib, so a new version of either may change the digests too;
-// both builds take the same versions of both, and give the same bytes.
+// from the packaged font and the compressed streams from zlib, so a new version of either may change the digests too,
+// of every row at once; a failure names the versions that it saw. Both builds take the same versions of both, and give
+// the same bytes.
 TEST(OutputDigests, HoldEveryByteThatTheJobsDeliver)
 {
     struct Row {
@@ -207,6 +218,7 @@ TEST(OutputDigests, HoldEveryByteThatTheJobsDeliver)
         {"the colour log", [](DigestedJob& job) { job.LogColorPages(); }, &Delivery::log, "Report, Color = 1, Mono = 0",
          "420C4F36549A7F39D3C65852A9640DBA343A59A95A85018295BA5A369DEA20EC"},
     };
+    const std::string sources = WhereTheBytesComeFrom();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.pszJob);
         DigestedJob job;
@@ -215,7 +227,7 @@ TEST(OutputDigests, HoldEveryByteThatTheJobsDeliver)
         const std::string& output = delivery.*row.pOutput;
         EXPECT_TRUE(Contains(output, row.mark));
         const std::string digest = Sha256(output);
-        EXPECT_EQ(digest, row.digest) << row.pszJob << " now gives " << digest;
+        EXPECT_EQ(digest, row.digest) << row.pszJob << " now gives " << digest << ", with " << sources;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace dodezo::test {
 namespace {
@@ -169,10 +170,13 @@ void TestSettings::PrependRootW(char16_t* pOut, const char16_t* pszRoot)
     Settings::PrependRootW(pOut, registryRoot ? registryRoot->c_str() : pszRoot);
 }
 
+// Like a driver's host, this one changes some names before the module turns their backslashes into commas: a comma
+// becomes "_", so that the key of a printer "a,b" is not the key of "a\b". In the tests' code pages no byte of a
+// double-byte character is a comma.
 void TestSettings::MakeKeyName(char* pszName)
 {
     keyNames.Add("MakeKeyName", std::string_view(pszName));
-    Settings::MakeKeyName(pszName);
+    std::replace(pszName, pszName + std::strlen(pszName), ',', '_');
 }
 
 // The conversion is made only for a host that refuses, since the fault tests count the blocks of the others.

@@ -119,6 +119,7 @@ TEST(UserValues, AllFindTheKeyOfANameWhereTheUserInterfaceWroteIt)
     const std::pair<std::u16string, std::u16string> names[] = {
         {u"\u0152uvre", u"\u0152uvre"},                         // the byte 0x8C of code page 1252
         {std::u16string(250, u'x'), std::u16string(237, u'x')}, // cut with the path, at 259 bytes
+        {u"\\\\server\\a,b", u",,server,a_b"},                  // the host makes its comma "_" before ours are made
     };
     for (const auto& [name, keyName] : names) {
         Job job;

@@ -13,6 +13,7 @@
 #include "PolicyPaths.h"
 
 #include <stdio.h>
+#include <string.h>
 #include <wchar.h>
 
 #define HOST "CApiPDLHost"
@@ -115,11 +116,15 @@ static const wchar_t* settings_printer_name_alt(Settings* self)
     return PRINTER_NAME;
 }
 
-// The key name of a printer is its name as it is.
+// A driver's host may change a name before the module turns its backslashes into commas. This one makes each comma
+// "_", so that the key of a printer "a,b" is not the key of "a\b". The printer's own name has no comma: it keeps its
+// key only where the module's commas come after this.
 static void settings_make_key_name(Settings* self, char* name)
 {
     (void)self;
     log_narrow_text(SETTINGS, MakeKeyName, name);
+    for (char* comma = strchr(name, ','); comma; comma = strchr(comma, ','))
+        *comma = '_';
 }
 
 static void to_multi_byte(char* out, uint32_t bytes, const wchar_t* in)

@@ -39,10 +39,11 @@ struct PolicyKey {
 PolicyKey CreatePolicyKey(CApiSettings& settings, std::u16string_view printerName,
                           const KeyNameConversions& conversions);
 
-// In place of a key that could not be created, the key of the printer's second name, when that differs from the
-// first.
-void TakeSecondPrinterName(CApiSettings& settings, std::u16string_view firstName, const KeyNameConversions& conversions,
-                           PolicyKey& key);
+// The path of the key that stands in for one that could not be created: the key of the printer's second name, when
+// that differs from the first, and else the first name's own. Nothing where the name taken names no key.
+std::optional<std::u16string> TakeSecondPrinterName(CApiSettings& settings, std::u16string_view firstName,
+                                                    const KeyNameConversions& conversions,
+                                                    std::optional<std::u16string> firstPath);
 
 // The root, as the caller's host operation puts it, the key and "\PolicyManager"; empty where no key of the printer
 // could be named.

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 // Under print management a job carries its user's login, and that user may be denied colour. Both are put into the
 // host's main settings here, where the job header and the colour decision find them.
@@ -79,6 +80,37 @@ std::optional<std::u16string> SharedPrinterName(const PrinterNames& names)
         return std::nullopt;
     DebugTrace("CSR or SSR 4\n");
     return uR"(\\)" + server + u'\\' + StoredWideText(*name);
+}
+
+// The name by which the client knows the printer: a server's printer goes by the name that its spooler keeps, where
+// that can be found, and any other printer by its own.
+void PutFriendlyName(CApiSettings& settings, const PrinterNames& names, FixedText<char16_t, MaxPath>& name)
+{
+    const auto traceName = [&name] { DebugTrace("wszStrClientFriendly: %s\n", name.View()); };
+    traceName();
+    if (Contains(names.printer, uR"(\\CSR|)") || Contains(names.printer, uR"(\\SSR|)")) {
+        if (const std::optional<std::u16string> sharedName = SharedPrinterName(names)) {
+            name.Assign(CutText(*sharedName, name.MaxLength));
+            traceName();
+        }
+        return;
+    }
+    DebugTrace("not CSR or SSR\n");
+    settings.CopyWideString(name.units, std::u16string(CutText(names.printer, name.MaxLength)).c_str());
+    traceName();
+}
+
+// The key of the friendly name, created; where it cannot be, the second name's stands in.
+PolicyKey PrintersPolicyKey(CApiSettings& settings, std::u16string_view friendlyName)
+{
+    const KeyNameConversions conversions = KeyNameConversions::Bounded(settings);
+    PolicyKey key = CreatePolicyKey(settings, friendlyName, conversions);
+    DebugTrace(key.bCreated ? "SUCCESS 1\n" : "FAIL 1\n");
+    if (!key.bCreated) {
+        const std::u16string firstName(HostText(settings.GetPrinterNameW()));
+        key.path = TakeSecondPrinterName(settings, firstName, conversions, std::move(key.path));
+    }
+    return key;
 }
 
 template <size_t N>
@@ -181,28 +213,8 @@ std::u16string CPdfPrinter::GetPolicyRegistryPath(CApiSettings& settings)
     const std::optional<PrinterNames> names = GetPrinterNames(settings);
     if (!pName || !names)
         return {};
-
-    const auto traceName = [pName] { DebugTrace("wszStrClientFriendly: %s\n", pName->View()); };
-    traceName();
-    if (Contains(names->printer, uR"(\\CSR|)") || Contains(names->printer, uR"(\\SSR|)")) {
-        if (const std::optional<std::u16string> sharedName = SharedPrinterName(*names)) {
-            pName->Assign(CutText(*sharedName, pName->MaxLength));
-            traceName();
-        }
-    } else {
-        DebugTrace("not CSR or SSR\n");
-        settings.CopyWideString(pName->units, std::u16string(CutText(names->printer, pName->MaxLength)).c_str());
-        traceName();
-    }
-
-    const KeyNameConversions conversions = KeyNameConversions::Bounded(settings);
-    PolicyKey key = CreatePolicyKey(settings, pName->View(), conversions);
-    DebugTrace(key.bCreated ? "SUCCESS 1\n" : "FAIL 1\n");
-    if (!key.bCreated) {
-        const std::u16string firstName(HostText(settings.GetPrinterNameW()));
-        TakeSecondPrinterName(settings, firstName, conversions, key);
-    }
-    return PolicyPath(settings, &CApiSettings::CopyWideString, key);
+    PutFriendlyName(settings, *names, *pName);
+    return PolicyPath(settings, &CApiSettings::CopyWideString, PrintersPolicyKey(settings, pName->View()));
 }
 
 } // namespace dodezo

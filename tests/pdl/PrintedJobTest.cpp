@@ -324,6 +324,23 @@ TEST_F(PrintedJob, UnderPrintManagement)
     EXPECT_THAT(documents[0], HasSubstr("Paper=KAKUGATA2;"));
 }
 
+// The driver's folder is taken as the host gives it: in the host's code page, "Ω" and "表" would be "?", a folder
+// that is not there.
+TEST_F(PrintedJob, LoadsTheClientFromAFolderThatTheCodePageCannotName)
+{
+    const ScratchFolder folder;
+    TestPolicyClient client(settings, (folder.Path() / u"Ω 表" / "").u16string());
+    client.values[PolicyValue::UserName] = WideValue(u"ada");
+    UsePrintManagement();
+    settings.nCodePage = CodePage::Western;
+
+    const std::string login = "@PJL SET KLOGINID=\"ada\"\r\n"
+                              "@PJL SET KLOGINPWD=\"\"\r\n";
+    EXPECT_THAT(Print(), HasSubstr(FileSize + login));
+    EXPECT_EQ(std::ranges::count(client.calls, "GetClass(ZRPC60_EN.dll)"), 2) << "the printer's and the header's";
+    EXPECT_EQ(machine.loader.nLoaded, 0);
+}
+
 TEST_F(PrintedJob, AsksThePolicyClientInOrderAndReleasesItWhenCancelled)
 {
     TestPolicyClient client(settings);
@@ -386,6 +403,28 @@ TEST_F(PrintedJob, GivesTheClientTheSecondNamesKeyWhereThePrintersCannotBeCreate
         }
         expected.push_back(root);
         EXPECT_EQ(settings.keyNames.calls, expected);
+    }
+}
+
+// Where the second name names no key either, the client is given no path, and not the key of the first name, which
+// could not be created; and no root is put in front of a key that has no name.
+TEST_F(PrintedJob, GivesTheClientNoPathWhereTheSecondNameNamesNoKeyEither)
+{
+    TestPolicyClient client(settings);
+    client.bDialogAnswer = false;
+    UsePrintManagement();
+    machine.registry.readOnlyKeys = {uR"(SOFTWARE\Varanda Lume\printhost)"};
+    settings.nCodePage = CodePage::Japanese; // where the second name takes 300 bytes
+    settings.bRefusesLongTexts = true;
+    settings.keyNames.bOn = true;
+    for (const std::u16string& secondName : {std::u16string(), std::u16string(150, u'\u3042')}) {
+        settings.secondPrinterName = secondName;
+        settings.keyNames.calls.clear();
+        client.calls.clear();
+        pdl.EmitStartDoc(1);
+        EXPECT_EQ(client.calls.at(1), "SetValue(8, )") << secondName.size();
+        EXPECT_THAT(settings.keyNames.calls, testing::Contains("GetPrinterNameAltW()"));
+        EXPECT_THAT(settings.keyNames.calls, Not(testing::Contains(R"(CopyWideString(HKEY_CURRENT_USER\))")));
     }
 }
 

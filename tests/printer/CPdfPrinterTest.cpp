@@ -1,5 +1,6 @@
 #include "printer/CPdfPrinter.h"
 
+#include "host/PrintManagement.h"
 #include "support/PlainPdf.h"
 #include "support/TestHost.h"
 #include "support/TestMachine.h"
@@ -85,19 +86,28 @@ TEST_F(PdfPrinterTest, GrayOutputFollowsTheColourModeAndTheSaveSwitch)
     }
 }
 
-TEST_F(PdfPrinterTest, AnyOneOfThreeSettingsTakesTheColoursAway)
+// A login that print management takes from the cache may deny the user colour, so the colours are decided after it.
+TEST_F(PdfPrinterTest, AnyOneOfThreeSettingsOrTheUsersLoginTakesTheColoursAway)
 {
     const std::function<void(TestSettings&)> changes[] = {
         [](TestSettings& settings) { settings.model = MdBase(); },
         [](TestSettings& settings) { settings.resolution.bColorKind = 1; },
         [](TestSettings& settings) { settings.main.Tesv.bForceMono = 1; },
+        [](TestSettings& settings) {
+            settings.module.bTesvEnabled = settings.module.bTesvLogin = 1;
+            CachedLogin login{};
+            login.flags.bForceMono = 1;
+            const ByteView bytes = BytesOf(login);
+            settings.sharedValues = {{"DoNotUseCachedInfo", {0}},
+                                     {"VazUvuviraCachedInfo", {bytes.begin(), bytes.end()}}};
+        },
     };
     const TestSettings color = host.settings;
     for (const auto& change : changes) {
         host.settings = color;
         change(host.settings);
         printer.GetPrtSetupOptions();
-        EXPECT_TRUE(printer.IsMonochrome());
+        EXPECT_TRUE(printer.IsMonochrome()) << &change - changes;
     }
 }
 

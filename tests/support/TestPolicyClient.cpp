@@ -5,6 +5,7 @@
 #include "support/TestFiles.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 namespace dodezo::test {
@@ -12,7 +13,19 @@ namespace {
 
 using platform::Loader;
 
+constexpr char16_t FileName[] = u"ZRPC60_EN.dll";
+
 TestPolicyClient* g_pInstalled = nullptr;
+
+std::u16string InstalledIn(const std::u16string& folder)
+{
+    const std::u16string ours = TestProgramFolder() + FileName;
+    if (folder == TestProgramFolder())
+        return ours;
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(ours, folder + FileName, std::filesystem::copy_options::overwrite_existing);
+    return folder + FileName;
+}
 
 QvPolicyMgrDlg* HandOutClient(const char16_t* pszModuleName)
 {
@@ -23,12 +36,12 @@ QvPolicyMgrDlg* HandOutClient(const char16_t* pszModuleName)
 } // namespace
 
 // The library stays loaded meanwhile, or it would forget its factory. This goes past a TestLoader.
-TestPolicyClient::TestPolicyClient(printhost::Settings& settings)
-    : m_hLibrary(Loader::Get().Loader::Load(TestProgramFolder() + u"ZRPC60_EN.dll"))
+TestPolicyClient::TestPolicyClient(printhost::Settings& settings, const std::u16string& folder)
+    : m_hLibrary(Loader::Get().Loader::Load(InstalledIn(folder)))
 {
     if (!m_hLibrary)
         throw std::runtime_error("the stand-in for the print-management client is missing");
-    settings.driverDirectory = TestProgramFolder();
+    settings.driverDirectory = folder;
     g_pInstalled = this;
     SetFactory(HandOutClient);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/PrintManagement.h"
+#include "support/TestFiles.h"
 #include "support/TestHost.h"
 
 #include <map>
@@ -11,9 +12,10 @@ namespace dodezo::test {
 
 // While it lives, the print-management client is installed in the driver's folder: the module really loads
 // "ZRPC60_EN.dll", whose GetClass hands out this object. TestLoader::nLoaded counts only the module's own loads.
+// The folder is the test programs' own, or one of the test's, ending in a separator, into which the client is copied.
 class TestPolicyClient final : public QvPolicyMgrDlg {
 public:
-    explicit TestPolicyClient(printhost::Settings& settings);
+    explicit TestPolicyClient(printhost::Settings& settings, const std::u16string& folder = TestProgramFolder());
     ~TestPolicyClient();
     TestPolicyClient(const TestPolicyClient&) = delete;
     TestPolicyClient& operator=(const TestPolicyClient&) = delete;

@@ -103,7 +103,7 @@ std::u16string CPDLInit::GetPolicyManagerKey(CApiPDLHost* pHost)
     const KeyNameConversions conversions = KeyNameConversions::Whole(settings);
     PolicyKey key = CreatePolicyKey(settings, firstName, conversions);
     if (!key.bCreated)
-        TakeSecondPrinterName(settings, firstName, conversions, key);
+        key.path = TakeSecondPrinterName(settings, firstName, conversions, std::move(key.path));
     return PolicyPath(settings, &CApiSettings::PrependRootW, key);
 }
 

@@ -7,6 +7,8 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
+using testing::StartsWith;
 
 std::string Login(const std::string& id, const std::string& password)
 {
@@ -157,6 +159,14 @@ struct PrintManagementLogin : testing::Test {
         std::ranges::copy(StoredPassword("p\\w"), job.main.Tesv.abPassword);
     }
 
+    // A model that keeps the login in the client's store, which is told the printer's key.
+    void UsePolicyStore()
+    {
+        job.model.Set(ModelField::ModelClass, 2);
+        job.model.Set(ModelCap::WideModelCode);
+        job.model.wModelCode = 21;
+    }
+
     std::string Sent()
     {
         client.calls.clear();
@@ -186,9 +196,7 @@ TEST_F(PrintManagementLogin, PrefersWhatTheUserTyped)
 
 TEST_F(PrintManagementLogin, AsksThePolicyStoreOnModelsThatHaveOne)
 {
-    job.model.Set(ModelField::ModelClass, 2);
-    job.model.Set(ModelCap::WideModelCode);
-    job.model.wModelCode = 21;
+    UsePolicyStore();
     client.values[PolicyValue::RegistryPassword] = WideValue(u"policy pw");
     const std::string setPath = R"(SetValue(8, HKEY_CURRENT_USER\SOFTWARE\Varanda Lume\printhost\PolicyManager))";
 
@@ -207,9 +215,7 @@ TEST_F(PrintManagementLogin, AsksThePolicyStoreOnModelsThatHaveOne)
 
 TEST_F(PrintManagementLogin, NamesThePolicyKeyThroughTheWholeTextConversions)
 {
-    job.model.Set(ModelField::ModelClass, 2);
-    job.model.Set(ModelCap::WideModelCode);
-    job.model.wModelCode = 21;
+    UsePolicyStore();
     job.settings.keyNames.bOn = true;
     Sent();
     // The user's typed login is looked for afterwards, under a key named through the N forms.
@@ -224,9 +230,7 @@ TEST_F(PrintManagementLogin, NamesThePolicyKeyThroughTheWholeTextConversions)
 // conversions, when that name differs from the one that the key was named by.
 TEST_F(PrintManagementLogin, TakesTheSecondNamesKeyWhereThePrintersCannotBeCreated)
 {
-    job.model.Set(ModelField::ModelClass, 2);
-    job.model.Set(ModelCap::WideModelCode);
-    job.model.wModelCode = 21;
+    UsePolicyStore();
     job.module.dwPolicyDialogForm = 1; // so that no typed login is looked for
     job.machine.registry.readOnlyKeys = {PrinterUserKey};
     job.settings.keyNames.bOn = true;
@@ -254,12 +258,30 @@ TEST_F(PrintManagementLogin, TakesTheSecondNamesKeyWhereThePrintersCannotBeCreat
     EXPECT_EQ(job.settings.keyNames.calls, expected);
 }
 
+// Where the second name names no key either, the client is told of none, and not of the first name's key, which
+// could not be created; and no root is put in front of a key that has no name.
+TEST_F(PrintManagementLogin, GivesNoPathWhereTheSecondNameNamesNoKeyEither)
+{
+    UsePolicyStore();
+    job.module.dwPolicyDialogForm = 1;
+    job.machine.registry.readOnlyKeys = {PrinterUserKey};
+    job.settings.nCodePage = CodePage::Japanese; // where the second name takes 300 bytes
+    job.settings.bRefusesLongTexts = true;
+    job.settings.keyNames.bOn = true;
+    for (const std::u16string& secondName : {std::u16string(), std::u16string(150, u'\u3042')}) {
+        job.settings.secondPrinterName = secondName;
+        job.settings.keyNames.calls.clear();
+        Sent();
+        EXPECT_THAT(client.calls, Contains("SetValue(8, )")) << secondName.size();
+        EXPECT_THAT(job.settings.keyNames.calls, Contains("GetPrinterNameAltW()"));
+        EXPECT_THAT(job.settings.keyNames.calls, Not(Contains(StartsWith("PrependRootW("))));
+    }
+}
+
 // A name that the host refuses to convert names no key, and the client is told of none.
 TEST_F(PrintManagementLogin, GivesThePolicyKeyOfALongNameWhereItFits)
 {
-    job.model.Set(ModelField::ModelClass, 2);
-    job.model.Set(ModelCap::WideModelCode);
-    job.model.wModelCode = 21;
+    UsePolicyStore();
     job.module.dwPolicyDialogForm = 1;
     job.settings.nCodePage = CodePage::Japanese;
     for (const auto& [printer, bRefuses, keyName] : LongPrinterNames()) {

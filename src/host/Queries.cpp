@@ -20,6 +20,14 @@ Bytes SizeThenData(Read read)
     return data;
 }
 
+// A printer's key lies below the driver's. A host that refuses a text too long for its buffer gives nothing, and an
+// empty path would open the hive's root.
+bool IsPrinterKeyPath(std::u16string_view path)
+{
+    const std::u16string_view driverKey = UserKey;
+    return path.size() > driverKey.size() + 1 && path.starts_with(driverKey) && path[driverKey.size()] == u'\\';
+}
+
 } // namespace
 
 Bytes ReadUserValue(CApiSettings& settings, const char* pszName)
@@ -137,12 +145,8 @@ std::optional<std::u16string> PrinterKeyPath(CApiSettings& settings, std::u16str
     if (path.size() >= MaxPath)
         path.resize(CutText(path, MaxPath - 1, settings.GetCodePage()).size());
 
-    // A host that refuses a text too long for its buffer gives nothing, and an empty path would open the hive's root.
     std::u16string widePath = conversions.widen(path);
-    const std::u16string_view driverKey = UserKey;
-    const bool bBelowDriverKey = widePath.size() > driverKey.size() + 1 && widePath.starts_with(driverKey) &&
-                                 widePath[driverKey.size()] == u'\\';
-    if (!bBelowDriverKey)
+    if (!IsPrinterKeyPath(widePath))
         return std::nullopt;
     return widePath;
 }

@@ -85,13 +85,14 @@ TEST(Queries, DictalineFollowsTheHostThenTheModelThenTheRegistry)
 // The user interface writes a printer's values under the key that this rule gives, so a key named otherwise is one
 // that nobody writes: the name in the host's code page, as the host prepares it, with every backslash byte then made a
 // comma, and the path cut to the 259 bytes of its buffer where a character starts. A name that the host refuses to
-// convert has no key.
+// convert has no key, nor has one whose path the host converts to one that is not below the driver's key.
 TEST(Queries, APrintersKeyIsNamedByTheRuleOfTheUsersInterface)
 {
     struct Case {
         std::u16string printer;
         bool bRefusesLongTexts;
-        std::optional<std::string> keyName; // in the host's code page
+        std::optional<std::string> keyName;                    // in the host's code page
+        std::optional<std::u16string> widePath = std::nullopt; // what the host makes of the path, if not its conversion
     };
     const std::u16string letters(236, u'k');
     const std::string bytes(236, 'k');
@@ -106,11 +107,15 @@ TEST(Queries, APrintersKeyIsNamedByTheRuleOfTheUsersInterface)
         {letters + u"\u3042", false, bytes},
         {letters + u"\u3042" + letters.substr(0, 62), true, std::nullopt}, // 300
         {letters + u"\u3042" + letters.substr(0, 62), false, bytes},
+        {u"queue", false, std::nullopt, u""},
+        {u"queue", false, std::nullopt, u"SOFTWARE\\Varanda Lumen\\x"},
+        {u"queue", false, std::nullopt, u"SOFTWARE\\Varanda Lume\\"},
     };
     for (const Case& row : cases) {
         TestSettings settings;
         settings.nCodePage = CodePage::Japanese;
         settings.bRefusesLongTexts = row.bRefusesLongTexts;
+        settings.wideAnswer = row.widePath;
         const std::optional<std::u16string> expected =
             row.keyName ? std::optional(ToWide("SOFTWARE\\Varanda Lume\\" + *row.keyName, CodePage::Japanese))
                         : std::nullopt;

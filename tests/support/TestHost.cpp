@@ -199,7 +199,9 @@ void TestSettings::ToMultiByteStringN(char* pOut, uint32_t nBytes, const char16_
 void TestSettings::ToWideStringN(char16_t* pOut, uint32_t nUnits, const char* pszIn, uint32_t dwFlags)
 {
     keyNames.Add("ToWideStringN", std::string_view(pszIn));
-    if (!Refuses(pOut, nUnits, [&] { return ToWide(pszIn, nCodePage); }))
+    if (wideAnswer)
+        printhost::CopyInto(pOut, nUnits, *wideAnswer);
+    else if (!Refuses(pOut, nUnits, [&] { return ToWide(pszIn, nCodePage); }))
         Settings::ToWideStringN(pOut, nUnits, pszIn, dwFlags);
 }
 
@@ -212,7 +214,9 @@ void TestSettings::CopyWideString(char16_t* pOut, const char16_t* pszIn)
 void TestSettings::ToWideString(char16_t* pOut, const char* pszIn, uint32_t dwFlags)
 {
     keyNames.Add("ToWideString", std::string_view(pszIn));
-    if (!Refuses(pOut, MaxPath, [&] { return ToWide(pszIn, nCodePage); }))
+    if (wideAnswer)
+        printhost::CopyInto(pOut, MaxPath, *wideAnswer);
+    else if (!Refuses(pOut, MaxPath, [&] { return ToWide(pszIn, nCodePage); }))
         Settings::ToWideString(pOut, pszIn, dwFlags);
 }
 

@@ -100,6 +100,10 @@ public:
     // MultiByteToWideChar does.
     bool bRefusesLongTexts = false;
 
+    // What the two wide conversions (ToWideStringN, ToWideString) give in place of the text they are handed: a host
+    // may give back any text at all.
+    std::optional<std::u16string> wideAnswer;
+
     ModulePrivateData* GetModulePrivateData() override { return bHasModule ? &module : nullptr; }
     MainPrivateData* GetMainPrivateData() override { return bHasMain ? &main : nullptr; }
     const MdBase* GetModelData() override { return bHasModel ? &model : nullptr; }

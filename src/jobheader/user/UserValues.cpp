@@ -48,9 +48,9 @@ std::optional<std::u16string> BridgeName(const platform::RegistryKey& root,
     return StoredWideText(*value);
 }
 
-// A printer's key as the user interface names it, through the host's bounded conversions: the same key for a name
-// whichever of the printer's names it is, and whichever operation asks.
-std::optional<std::u16string> PrinterKey(CApiSettings& settings, std::u16string_view printerName)
+// The path of a printer's key as the user interface names it, through the host's bounded conversions: the same key
+// for a name whichever of the printer's names it is, and whichever operation asks.
+std::optional<std::u16string> BoundedPrinterKeyPath(CApiSettings& settings, std::u16string_view printerName)
 {
     return PrinterKeyPath(settings, printerName, KeyNameConversions::Bounded(settings));
 }
@@ -63,38 +63,64 @@ Key OpenPrinterKey(const std::optional<std::u16string>& path, const OpenKey& ope
     return path ? open(*path) : nullptr;
 }
 
-// Looks under the printer's name, and then under its second name. The value's name comes converted; where the second
-// name's key is tried after a read that failed, the host converts it again.
+// The printer's names as a reader takes them. The host's first name is asked for once, and in the print bridge only
+// to tell the second one from it; the second is asked for each time its key is wanted.
+class ReaderPrinterNames {
+public:
+    ReaderPrinterNames(CApiSettings& settings, const std::optional<std::u16string>& rememberedBridgeName)
+        : m_settings(settings), m_rememberedBridgeName(rememberedBridgeName)
+    {
+    }
+
+    // The print bridge takes the name that the user interface left for it in the driver's key.
+    std::optional<std::u16string> FirstKeyPath(const platform::RegistryKey& driverKey)
+    {
+        const auto bridgeName =
+            CPDLInit::IsSplwow64Process() ? BridgeName(driverKey, m_rememberedBridgeName) : std::nullopt;
+        return BoundedPrinterKeyPath(m_settings, bridgeName ? *bridgeName : HostsFirstName());
+    }
+
+    // Nothing where the second name is the first, whose key has been tried.
+    std::optional<std::u16string> SecondKeyPath()
+    {
+        const std::u16string secondName(HostText(m_settings.GetPrinterNameAltW()));
+        return secondName != HostsFirstName() ? BoundedPrinterKeyPath(m_settings, secondName) : std::nullopt;
+    }
+
+private:
+    const std::u16string& HostsFirstName()
+    {
+        if (!m_hostsFirstName)
+            m_hostsFirstName.emplace(HostText(m_settings.GetPrinterNameW()));
+        return *m_hostsFirstName;
+    }
+
+    CApiSettings& m_settings;
+    const std::optional<std::u16string>& m_rememberedBridgeName;
+    std::optional<std::u16string> m_hostsFirstName;
+};
+
+// Looks under the printer's name, and then under its second name: where the first names no key or its key cannot be
+// opened, and where its key lacks the value. The value's name comes converted; where the second name's key is tried
+// after a read that failed, the host converts it again.
 Bytes ReadPrinterValue(const char* pszName, const std::u16string& wideName, CApiSettings& settings,
                        const std::optional<std::u16string>& rememberedBridgeName, const OpenKey& open)
 {
-    Key pRoot = OpenUserKey(UserKey, KeyAccess::Read);
-    if (!pRoot)
+    ReaderPrinterNames names(settings, rememberedBridgeName);
+    Key pDriverKey = OpenUserKey(UserKey, KeyAccess::Read);
+    if (!pDriverKey)
         return {};
-    // The print bridge takes the name that the user interface left for it, and asks the host for its first name only
-    // to tell the second one from it.
-    std::optional<std::u16string> firstName;
-    const auto hostsFirstName = [&]() -> const std::u16string& {
-        if (!firstName)
-            firstName.emplace(HostText(settings.GetPrinterNameW()));
-        return *firstName;
-    };
-    const auto bridgeName = CPDLInit::IsSplwow64Process() ? BridgeName(*pRoot, rememberedBridgeName) : std::nullopt;
-    const std::optional<std::u16string> firstPath = PrinterKey(settings, bridgeName ? *bridgeName : hostsFirstName());
-    pRoot.reset();
+    const std::optional<std::u16string> firstPath = names.FirstKeyPath(*pDriverKey);
+    pDriverKey.reset();
 
-    const auto openSecond = [&]() -> Key {
-        const std::u16string secondName(HostText(settings.GetPrinterNameAltW()));
-        return secondName != hostsFirstName() ? OpenPrinterKey(PrinterKey(settings, secondName), open) : nullptr;
-    };
     Key pKey = OpenPrinterKey(firstPath, open);
-    if (!pKey && !(pKey = openSecond()))
+    if (!pKey && !(pKey = OpenPrinterKey(names.SecondKeyPath(), open)))
         return {};
     if (std::optional<Bytes> value = pKey->Read(wideName))
         return std::move(*value);
 
     pKey.reset();
-    pKey = openSecond();
+    pKey = OpenPrinterKey(names.SecondKeyPath(), open);
     return pKey ? pKey->Read(ToWideString(settings, pszName)).value_or(Bytes()) : Bytes();
 }
 
@@ -126,7 +152,7 @@ bool CPDLInit::DeleteUserReg(const char* pszName, CApiPDLHost* pHost) const
     if (!printer)
         return false;
 
-    const std::optional<std::u16string> path = PrinterKey(JobRecords(pHost).settings, *printer);
+    const std::optional<std::u16string> path = BoundedPrinterKeyPath(JobRecords(pHost).settings, *printer);
     pRoot.reset();
     const Key pKey = path ? OpenUserKeyWithFallback(*path, KeyAccess::Full, Caller) : nullptr;
     const bool bDeleted = pKey && pKey->Delete(CopyString(pszName));

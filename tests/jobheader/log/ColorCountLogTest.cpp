@@ -1,3 +1,4 @@
+#include "host/Queries.h"
 #include "jobheader/Job.h"
 
 namespace dodezo::test {
@@ -83,6 +84,28 @@ TEST_F(ColorCountLog, ReadsItsSwitchThroughTheCallsOfTheHostsKind)
     EXPECT_TRUE(Log());
     EXPECT_EQ(ansiCalls.size(), 2U);
     EXPECT_TRUE(exists(systemFolder / "ZRACNT.log"));
+}
+
+// The switch is only read: on a machine without its key (the fixture's has it), the calls of neither kind of host
+// make the key.
+TEST_F(ColorCountLog, ReadsAMissingSwitchAsOffAndLeavesItMissing)
+{
+    Job bare;
+    bare.host.documentName = u"Report";
+    bare.main.nCopies = 1;
+    const std::filesystem::path log =
+        std::filesystem::path(bare.machine.system.SystemFolder()) / "spool" / "drivers" / "w32x86" / "ZRACNT.log";
+    std::filesystem::create_directories(log.parent_path());
+    for (const uint32_t dwEnvironment : {0U, AnsiEnvironment}) {
+        bare.host.hostEnvironmentCode = dwEnvironment;
+        EXPECT_TRUE(bare.header->CreateColorCountLog(&bare.host, 2, 5));
+        EXPECT_FALSE(
+            bare.machine.registry.Open(platform::Hive::LocalMachine, Widen(ModelSwitchKey), platform::KeyAccess::Read))
+            << dwEnvironment;
+    }
+    EXPECT_THAT(bare.machine.registry.ansiCalls,
+                testing::ElementsAre("OpenAnsi(SOFTWARE\\Varanda Lume\\Shared Files)"));
+    EXPECT_FALSE(exists(log));
 }
 
 TEST_F(ColorCountLog, CutsALongNameAndLetsNoneForgeARecord)

@@ -53,6 +53,12 @@ TEST(UserValues, AreFoundUnderTheNameThatThePrinterHasInThisProcess)
                                     },
                                     "|"},
                                    {[](Job& j) { j.settings.printerName.assign(1000, u'x'); }, "|"},
+                                   {[](Job& j) { // the first name names no key
+                                        j.settings.bRefusesLongTexts = true;
+                                        j.settings.printerName.assign(300, u'x');
+                                        j.settings.secondPrinterName = u"second";
+                                    },
+                                    "second|second"},
                                    {impersonated, "|"},
                                    {[&](Job& j) {
                                         impersonated(j);
@@ -134,16 +140,30 @@ TEST(UserValues, AllFindTheKeyOfANameWhereTheUserInterfaceWroteIt)
     }
 }
 
-// A key path longer than its buffer is cut where a character starts, and a name that the host refuses to convert
-// names no key: nothing is then read or deleted outside the printer's key, as in the driver's own.
+// A key path longer than its buffer is cut where a character starts, and a name that the host refuses to convert,
+// or whose path it converts to one that is not below the driver's key, names no key: nothing is then read or deleted
+// outside the printer's key, in the driver's own, a key beside it or the hive's root.
 TEST(UserValues, AreReadAndDeletedInThePrintersKeyOnly)
 {
-    for (const LongPrinterName& row : LongPrinterNames()) {
+    struct Case : LongPrinterName {
+        std::optional<std::u16string> widePath; // what the host makes of the key path, if not its conversion
+    };
+    std::vector<Case> cases;
+    for (LongPrinterName& name : LongPrinterNames())
+        cases.push_back({std::move(name), std::nullopt});
+    for (const char16_t* pszPath : {u"", u"SOFTWARE\\Varanda Lumen\\x", u"SOFTWARE\\Varanda Lume\\"})
+        cases.push_back({{u"queue", false, std::nullopt}, pszPath});
+    const std::u16string elsewhere[] = {DriverUserKey, u"SOFTWARE\\Varanda Lumen\\x", u""};
+
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << &row - cases.data() + 1);
         Job job(PdlId::Pdf, CodePage::Japanese);
         job.settings.nCodePage = CodePage::Japanese;
         job.settings.bRefusesLongTexts = row.bRefusesLongTexts;
+        job.settings.wideAnswer = row.widePath;
         job.settings.printerName = row.printer;
-        job.machine.registry.Set(Hive::CurrentUser, DriverUserKey, u"Value", TextValue("elsewhere"));
+        for (const std::u16string& key : elsewhere)
+            job.machine.registry.Set(Hive::CurrentUser, key, u"Value", TextValue("elsewhere"));
         const std::u16string key = DriverUserKey + u"\\" + row.keyName.value_or(u"");
         if (row.keyName)
             job.machine.registry.Set(Hive::CurrentUser, key, u"Value", TextValue("printer"));
@@ -157,7 +177,8 @@ TEST(UserValues, AreReadAndDeletedInThePrintersKeyOnly)
         job.header->DiscardUserValue("Value", &job.host);
         EXPECT_EQ(job.settings.userValues.empty(), !row.keyName);
         EXPECT_FALSE(row.keyName && HasUserValue(job, u"Value", key));
-        EXPECT_TRUE(HasUserValue(job, u"Value", DriverUserKey));
+        for (const std::u16string& other : elsewhere)
+            EXPECT_TRUE(HasUserValue(job, u"Value", other)) << ToUtf8(other);
     }
 }
 

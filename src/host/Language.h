@@ -45,6 +45,12 @@ inline constexpr uint32_t UnitedStatesEnglish = 0x0409;
 inline constexpr uint32_t CanadianFrench = 0x0C0C;
 inline constexpr uint32_t EuropeanPortuguese = 0x0816;
 
+// A language code in its low 16 bits; the host may give more.
+constexpr uint32_t LanguageId(uint32_t nLanguageCode)
+{
+    return nLanguageCode & 0xFFFF;
+}
+
 constexpr Language PrimaryLanguage(uint32_t nLanguageCode)
 {
     return static_cast<Language>(nLanguageCode & 0xFF);

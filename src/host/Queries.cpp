@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "host/JobRecords.h"
+#include "host/Language.h"
 
 #include <vector>
 
@@ -55,7 +56,7 @@ std::u16string LoadHostString(CApiSettings& settings, uint32_t nId, uint32_t nMo
 uint32_t UILanguage(CApiSettings& settings)
 {
     const ModulePrivateData* pModule = settings.GetModulePrivateData();
-    return pModule && pModule->bFixedUILanguage ? pModule->dwUILanguage : settings.GetUILanguage() & 0xFFFF;
+    return pModule && pModule->bFixedUILanguage ? pModule->dwUILanguage : LanguageId(settings.GetUILanguage());
 }
 
 std::optional<platform::DateTime> SubmissionTime(CApiPDLHost& host)

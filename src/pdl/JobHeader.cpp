@@ -19,7 +19,7 @@ std::string_view PaperName(uint16_t wPaperCode, CApiSettings& settings)
 {
     if (const auto name = LookUp(PapersOfPdfJobsOnly, wPaperCode))
         return *name;
-    const bool bAmerican = static_cast<uint16_t>(settings.GetUILanguage()) == UnitedStatesEnglish;
+    const bool bAmerican = LanguageId(settings.GetUILanguage()) == UnitedStatesEnglish;
     return PjlPaperName(wPaperCode).value_or(bAmerican ? "LETTER" : "A4");
 }
 

@@ -36,7 +36,7 @@ Language CApiPDLDlg::SettingsLanguage() const
 // Whether the host's language, which from now on is the dialog's, is one that Segoe UI shows.
 bool CApiPDLDlg::UseSegoeUI()
 {
-    m_nUILanguage = m_pSettings->GetUILanguage() & 0xFFFF;
+    m_nUILanguage = LanguageId(m_pSettings->GetUILanguage());
     return TakesSegoeUI(m_nUILanguage);
 }
 

@@ -1,3 +1,4 @@
+#include "host/PrintManagement.h"
 #include "pdl/CDodEzo.h"
 #include "support/TestHost.h"
 #include "support/TestMachine.h"
@@ -470,10 +471,11 @@ TEST_F(PrintedJob, TakesACachedLoginWithoutAsking)
 {
     TestPolicyClient client(settings);
     UsePrintManagement();
-    Bytes login = WideValue(u"grace");
-    login.resize(2000);
-    login[908] = 0x02;
-    settings.sharedValues = {{"DoNotUseCachedInfo", {0}}, {"VazUvuviraCachedInfo", login}};
+    CachedLogin login{};
+    login.wszUserName.Assign(u"grace");
+    login.flags.bForceMono = 1;
+    const ByteView bytes = BytesOf(login);
+    settings.sharedValues = {{"DoNotUseCachedInfo", {0}}, {"VazUvuviraCachedInfo", {bytes.begin(), bytes.end()}}};
 
     pdl.EmitStartDoc(1);
     EXPECT_THAT(client.calls, ElementsAre());

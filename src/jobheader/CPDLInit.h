@@ -52,6 +52,15 @@ struct EncodedName {
     uint32_t nCodePage = CodePage::Ansi;
     // A cut must leave no lone backslash at the end of an escaped name (see KeepEscapesWhole).
     Escapes escapes = Escapes::None;
+    // What the module puts behind the name: the time and number of one family, then the stamp. The escape of the
+    // name's end goes in front of it, where the bytes that are sent need one (see Sent).
+    std::string suffix{};
+
+    // What is still to happen to the text before it is sent, and so decides whether its end will need the escape:
+    // the storage box's rule, which takes the backslash characters away, and the way back to UTF-8 of an ANSI copy,
+    // in which only those characters hold a backslash byte.
+    bool bBoxRuleFollows = false;
+    bool bSentInUtf8 = false;
 };
 
 // Virtual mailbox n is bit n - 1.
@@ -530,6 +539,11 @@ public:
     // An ANSI name in UTF-8; unless bNoStamp is set, shortened and stamped as a job name is.
     static std::string MakeTimeStampedJobName(std::string_view name, CApiPDLHost* pHost, bool bNoStamp);
 
+    // ---- names/DeviceRules.cpp
+
+    // The name, fit to name a file in a storage box.
+    static std::string ModifyJobNameInCustomBox(const EncodedName& name);
+
     // ---- text/PjlText.cpp
 
     static std::string EscapePJLString(std::string_view text);
@@ -671,8 +685,10 @@ private:
     static EncodedName ModifyJobNameCommon(CApiPDLHost* pHost);
 
     static void ApplyDeviceRules(EncodedName& name, const JobRecords& job);
-    static std::string ModifyJobNameInCustomBox(const EncodedName& name);
-    static std::string AppendTimeAndJobNumber(EncodedName name, CApiPDLHost* pHost, bool bCountJob);
+    static void AppendTimeAndJobNumber(EncodedName& name, CApiPDLHost* pHost, bool bCountJob);
+
+    // A job name of the ANSI code page as a device that takes UTF-8 gets it.
+    static std::string SentInUtf8(const EncodedName& name, const JobRecords& job);
     static uint32_t NumberOfThisJob(CApiPDLHost* pHost, bool bCountJob);
     static uint32_t GetJobNumber(CApiPDLHost* pHost);
     static bool SetJobNumber(uint32_t nNumber, CApiPDLHost* pHost);

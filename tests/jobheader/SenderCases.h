@@ -3,6 +3,7 @@
 #include "jobheader/Job.h"
 
 #include <initializer_list>
+#include <vector>
 
 namespace dodezo::test {
 
@@ -33,6 +34,32 @@ template <class Sender>
 void ExpectSent(Sender sender, const JobSetUp& common, std::initializer_list<JobCase<std::string>> cases)
 {
     ExpectAnswers<std::string>([=](Job& job) { return job.Sent(sender); }, common, cases);
+}
+
+// A device undoes the escapes of a quoted value byte by byte, whatever the code page, and the value ends at the first
+// quote that is not escaped, where its line must end too. Each line read gives its keyword and the value.
+inline std::vector<std::string> AsADeviceReadsIt(std::string_view stream)
+{
+    std::vector<std::string> lines;
+    while (!stream.empty()) {
+        const size_t opening = stream.find('"');
+        if (opening == std::string_view::npos)
+            return lines;
+        std::string line(stream.substr(0, opening));
+        size_t i = opening + 1;
+        for (; i < stream.size() && stream[i] != '"'; ++i) {
+            if (stream[i] == '\\' && i + 1 < stream.size())
+                ++i;
+            line += stream[i];
+        }
+        if (!stream.substr(i).starts_with("\"\r\n")) {
+            lines.emplace_back("no end of the value");
+            return lines;
+        }
+        lines.push_back(std::move(line));
+        stream.remove_prefix(i + 3);
+    }
+    return lines;
 }
 
 inline void UseCodePage(Job& job, uint32_t nCodePage)

@@ -22,21 +22,23 @@ uint32_t Wrapped(uint32_t nNumber)
 
 } // namespace
 
-std::string CPDLInit::AppendTimeAndJobNumber(EncodedName name, CApiPDLHost* pHost, bool bCountJob)
+void CPDLInit::AppendTimeAndJobNumber(EncodedName& name, CApiPDLHost* pHost, bool bCountJob)
 {
     constexpr size_t MostBytes = 63;
-    if (name.text.empty())
-        return UnknownName;
+    if (name.text.empty()) {
+        name.text = UnknownName;
+        return;
+    }
+    // A device would take a lone backslash at the end of the name together with the suffix's "-", so where the sent
+    // name will end in one, that backslash's escape goes in front of the suffix, within these bytes too.
     if (name.text.size() + EndEscapeLength(name) > MostBytes)
         CutName(name, MostBytes - 1);
-    // The suffix follows the name as the stamp does.
-    EscapeTheEnd(name);
 
     const std::optional<platform::DateTime> submitted = SubmissionTime(*pHost);
     const platform::DateTime when = submitted.value_or(platform::Clock::Get().LocalTime());
     const std::string time = submitted ? Format("%02d%02d%02d", when.wHour, when.wMinute, when.wSecond) : "999999";
-    return Format("%s-%s-%02d%02d%02d-%03d", name.text, time, when.wYear % 100, when.wMonth, when.wDay,
-                  NumberOfThisJob(pHost, bCountJob));
+    name.suffix += Format("-%s-%02d%02d%02d-%03d", time, when.wYear % 100, when.wMonth, when.wDay,
+                          NumberOfThisJob(pHost, bCountJob));
 }
 
 // In an escaped name, the backslash that follows a two-byte character whose second byte is one is that byte's escape,

@@ -18,24 +18,32 @@ constexpr size_t MostOverrideLength = 80;
 constexpr size_t MostEnteredUnits = 15;
 constexpr size_t DefaultNameSize = 15;
 
-// A name that was typed into the driver's settings, which do not say how it is encoded.
-EncodedName Typed(std::string_view text)
-{
-    return {std::string(text), GuessCodePage(text), Escapes::AtTheEnd};
-}
-
 void CutToUnits(EncodedName& name, size_t nMostUnits)
 {
-    const std::u16string wide = ToWide(name.text, name.nCodePage);
-    if (wide.size() + EndEscapeLength(name) <= nMostUnits)
+    const std::u16string wide = ToWide(Joined(name), name.nCodePage);
+    if (wide.size() <= nMostUnits)
         return;
-    name.text = ToMultiByte(CutText(wide, nMostUnits), name.nCodePage);
-    KeepEscapesWhole(name);
+    const std::u16string_view head = CutText(wide, nMostUnits);
+    KeepHead(name, ToMultiByte(head, name.nCodePage), head.size() < nMostUnits);
 }
 
 std::string Converted(std::string_view text, uint32_t nFrom, uint32_t nTo)
 {
     return nFrom == nTo ? std::string(text) : ToMultiByte(ToWide(text, nFrom), nTo);
+}
+
+// A name of the ANSI code page in UTF-8. It is converted as one text with what follows it, and split again where its
+// own text ends: a text that ends in half a character may run into what follows, but such an end needs no escape.
+EncodedName InUtf8(const EncodedName& ansi)
+{
+    EncodedName utf8 = {Converted(ansi.text + ansi.suffix, CodePage::Ansi, CodePage::Utf8), CodePage::Utf8,
+                        ansi.escapes};
+    const std::string text = Converted(ansi.text, CodePage::Ansi, CodePage::Utf8);
+    if (utf8.text.starts_with(text)) {
+        utf8.suffix = utf8.text.substr(text.size());
+        utf8.text.resize(text.size());
+    }
+    return utf8;
 }
 
 // A long document name gives up the end of its first 64 characters.
@@ -49,11 +57,11 @@ std::u16string_view ShortDocumentName(std::u16string_view name)
 EncodedName SourceName(const JobRecords& job)
 {
     if (job.main.dwJobNameEntered.bOn)
-        return Typed(job.main.EnteredJobName());
+        return TypedName(job.main.EnteredJobName());
     const std::u16string_view document = job.DocumentName();
     if (!platform::System::Get().Version().bNtFamily)
         return {StoredText(AsBytes(Narrow(document))), CodePage::Ansi};
-    return Typed(ToUtf8(ShortDocumentName(document)));
+    return TypedName(ToUtf8(ShortDocumentName(document)));
 }
 
 void EmptyIfInvalid(EncodedName& name)
@@ -62,11 +70,16 @@ void EmptyIfInvalid(EncodedName& name)
     DebugTrace("ValidatePJLString - szString: %s\n", name.text);
 }
 
-// The override goes out as it was typed, but for the escape of its end.
 void ApplyOverride(EncodedName& name, const MainPrivateData& main)
 {
     if (!main.szJobNameOverride.IsEmpty())
-        name = Typed(Guard(main.szJobNameOverride.View()));
+        name = TypedName(Guard(main.szJobNameOverride.View()));
+}
+
+bool NamesFileInBox(const JobRecords& job)
+{
+    const StorageBits storage = job.main.dwStorage;
+    return job.model.Has(ModelCap::CustomBoxNames) && storage.bOn && storage.mode == StorageMode::UserBox;
 }
 
 bool StripsApplicationName(const JobRecords& job)
@@ -85,12 +98,6 @@ bool NumbersJobs(const JobRecords& job)
     return job.model.FamilyCode() == ModelFamily::NumberedJobs;
 }
 
-bool NamesFileInBox(const JobRecords& job)
-{
-    const StorageBits storage = job.main.dwStorage;
-    return job.model.Has(ModelCap::CustomBoxNames) && storage.bOn && storage.mode == StorageMode::UserBox;
-}
-
 size_t NameSize(const MdBase& model)
 {
     const size_t nSize = model.wJobNameSize != 0 ? model.wJobNameSize : DefaultNameSize;
@@ -102,14 +109,14 @@ size_t NameSize(const MdBase& model)
 // A character that spans the limit is kept whole, and so is a name that is only one byte too long.
 void Shorten(EncodedName& name, size_t nSize)
 {
-    if (name.text.size() + EndEscapeLength(name) <= nSize + 1)
+    std::string joined = Joined(name);
+    if (joined.size() <= nSize + 1)
         return;
-    const std::string_view text = name.text;
     size_t end = 0;
     while (end < nSize)
-        end += CharacterLength(text.substr(end), name.nCodePage);
-    name.text.resize(end);
-    KeepEscapesWhole(name);
+        end += CharacterLength(std::string_view(joined).substr(end), name.nCodePage);
+    joined.resize(end);
+    KeepHead(name, std::move(joined), end < nSize);
 }
 
 size_t AnsiLength(std::string_view text, uint32_t nCodePage)
@@ -120,12 +127,13 @@ size_t AnsiLength(std::string_view text, uint32_t nCodePage)
 // Here too a character that spans the limit is kept whole.
 void ShortenByAnsiLength(EncodedName& name, size_t nSize)
 {
-    if (AnsiLength(name.text, name.nCodePage) + EndEscapeLength(name) <= nSize)
+    const std::string joined = Joined(name);
+    if (AnsiLength(joined, name.nCodePage) <= nSize)
         return;
-    DebugTrace("ModifyJobName before convert - szString: %s\n", name.text);
+    DebugTrace("ModifyJobName before convert - szString: %s\n", joined);
     std::string kept;
     size_t nAnsiBytes = 0;
-    for (const std::string_view character : Characters(name.text, name.nCodePage)) {
+    for (const std::string_view character : Characters(joined, name.nCodePage)) {
         if (nAnsiBytes >= nSize)
             break;
         DebugTrace("ModifyJobName each char - szChar: %s\n", character);
@@ -133,9 +141,8 @@ void ShortenByAnsiLength(EncodedName& name, size_t nSize)
         kept += character;
         DebugTrace("ModifyJobName szRunningUTF8Word - szChar: %s\n", kept);
     }
-    name.text = std::move(kept);
-    KeepEscapesWhole(name);
-    DebugTrace("ModifyJobName before append - szString: %s\n", name.text);
+    KeepHead(name, std::move(kept), nAnsiBytes < nSize);
+    DebugTrace("ModifyJobName before append - szString: %s\n", Joined(name));
 }
 
 void TraceLengths(const EncodedName& name, std::string_view when)
@@ -165,11 +172,13 @@ std::string JobStamp(const JobRecords& job)
     return HasFileStamp(job.module) ? std::string(job.module.szDateStamp.View()) : StampOfNow(job, '_');
 }
 
-std::string PrintableOnEarlyHosts(std::string name)
+// All that the panels of the earliest hosts can show of a text in UTF-8.
+void KeepPrintable(std::string& utf8)
 {
-    std::erase_if(name, [](uint8_t byte) { return !IsAsciiOrKatakana(byte); });
-    return name.empty() ? "No JobName" : name;
+    std::erase_if(utf8, [](uint8_t byte) { return !IsAsciiOrKatakana(byte); });
 }
+
+constexpr char NoJobName[] = "No JobName";
 
 } // namespace
 
@@ -184,15 +193,14 @@ const EncodedName& CPDLInit::JobName(CApiPDLHost* pHost)
 
     const std::string stamp = job.main.bPlainJobName ? std::string() : JobStamp(job);
     CutName(name, MostNameBytes - stamp.size());
-    EscapeTheEnd(name);
-    name.text += stamp;
-    DebugTrace("ModifyJobName after append - szString: %s\n", name.text);
+    name.suffix += stamp;
+    DebugTrace("ModifyJobName after append - szString: %s\n", Joined(name));
     return m_job.jobName.emplace(std::move(name));
 }
 
 std::string CPDLInit::ModifyJobName(CApiPDLHost* pHost)
 {
-    return JobName(pHost).text;
+    return Sent(JobName(pHost));
 }
 
 // On a Western system, and on any system for a name that was entered in the settings.
@@ -204,6 +212,7 @@ EncodedName CPDLInit::DirectJobName(const JobRecords& job)
                         Escapes::Every};
     EmptyIfInvalid(name);
     ApplyOverride(name, main);
+    name.bBoxRuleFollows = NamesFileInBox(job);
     if (!main.szJobNameOverride.IsEmpty() || (main.dwJobNameEntered.bOn && !main.szJobName.IsEmpty()))
         CutName(name, MostOverrideLength);
     DebugTrace("TORVAK - szString: %s\n", name.text);
@@ -234,6 +243,7 @@ EncodedName CPDLInit::ModifyJobNameCommon(CApiPDLHost* pHost)
 
     EmptyIfInvalid(name);
     ApplyOverride(name, job.main);
+    name.bBoxRuleFollows = NamesFileInBox(job);
     CutToUnits(name, MostOverrideLength);
     DebugTrace("TORVAK - szString: %s\n", name.text);
 
@@ -243,10 +253,13 @@ EncodedName CPDLInit::ModifyJobNameCommon(CApiPDLHost* pHost)
     }
     if (NumbersJobs(job) || NamesFileInBox(job)) {
         // These rules count ANSI bytes, and the devices that have them know no other characters.
-        EncodedName ansi = {Converted(name.text, name.nCodePage, CodePage::Ansi), CodePage::Ansi, name.escapes};
+        EncodedName ansi = name;
+        ansi.text = Converted(name.text, name.nCodePage, CodePage::Ansi);
+        ansi.nCodePage = CodePage::Ansi;
+        ansi.bSentInUtf8 = true;
         CutName(ansi, MostOverrideLength);
         ApplyDeviceRules(ansi, job);
-        name = {Converted(ansi.text, CodePage::Ansi, CodePage::Utf8), CodePage::Utf8, ansi.escapes};
+        name = InUtf8(ansi);
     }
     if (!bPlain)
         ShortenByAnsiLength(name, NameSize(job.model));
@@ -256,12 +269,13 @@ EncodedName CPDLInit::ModifyJobNameCommon(CApiPDLHost* pHost)
 void CPDLInit::ApplyDeviceRules(EncodedName& name, const JobRecords& job)
 {
     if (NumbersJobs(job)) {
-        name.text = AppendTimeAndJobNumber(name, &job.host, /*bCountJob=*/true);
-        DebugTrace("ModifyJobName - szString: %s\n", name.text);
+        AppendTimeAndJobNumber(name, &job.host, /*bCountJob=*/true);
+        DebugTrace("ModifyJobName - szString: %s\n", Joined(name));
     }
     if (NamesFileInBox(job)) {
         name.text = ModifyJobNameInCustomBox(name);
-        DebugTrace("ModifyJobNameInCustomBox - szString: %s\n", name.text);
+        name.bBoxRuleFollows = false;
+        DebugTrace("ModifyJobNameInCustomBox - szString: %s\n", Joined(name));
     }
 }
 
@@ -275,9 +289,22 @@ std::string CPDLInit::MakeTimeStampedJobName(std::string_view name, CApiPDLHost*
     }
 
     std::string utf8 = Converted(ansi.text, CodePage::Ansi, CodePage::Utf8);
-    if (IsEarlyAnsiHost(job))
-        return PrintableOnEarlyHosts(std::move(utf8));
-    return utf8;
+    if (!IsEarlyAnsiHost(job))
+        return utf8;
+    KeepPrintable(utf8);
+    return utf8.empty() ? NoJobName : utf8;
+}
+
+// The filter of the earliest hosts works on each part of the name, so that its end is escaped on what the filter
+// leaves.
+std::string CPDLInit::SentInUtf8(const EncodedName& name, const JobRecords& job)
+{
+    EncodedName utf8 = InUtf8(name);
+    if (!IsEarlyAnsiHost(job))
+        return Sent(utf8);
+    KeepPrintable(utf8.text);
+    KeepPrintable(utf8.suffix);
+    return utf8.text.empty() && utf8.suffix.empty() ? NoJobName : Sent(utf8);
 }
 
 } // namespace dodezo

@@ -25,12 +25,12 @@ std::optional<std::string> CPDLInit::JobNameForDevice(CApiPDLHost* pHost)
     const JobRecords job(pHost);
     const EncodedName& name = JobName(pHost);
     if (!TakesUtf8Names(job))
-        return name.text;
+        return Sent(name);
     if (!job.HasMain())
         return std::nullopt;
     if (name.nCodePage == CodePage::Utf8 || m_nCodePage != 0 || job.main.dwJobNameEntered.bOn)
-        return name.text;
-    return MakeTimeStampedJobName(name.text, pHost, /*bNoStamp=*/true);
+        return Sent(name);
+    return SentInUtf8(name, job);
 }
 
 void CPDLInit::SendJobName(CApiPDLHost* pHost)

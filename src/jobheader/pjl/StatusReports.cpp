@@ -101,10 +101,13 @@ void CPDLInit::SendStatusJobName(CApiPDLHost* pHost)
     if (!m_job.bStatusAddressValid)
         return;
     const JobRecords job(pHost);
-    std::string name(job.main.szJobNameOverride.View());
-    if (name.empty())
-        name = ValidOrEmpty(NameOfJob(job));
-    Stream(pHost).QuotedLine("@PJL SET JOBNAME=\"", CutTypedText(name, MostBytes));
+    std::string text(job.main.szJobNameOverride.View());
+    if (text.empty())
+        text = ValidOrEmpty(NameOfJob(job));
+    // The device reads this line as it reads the job name's, whose end is escaped where it needs that.
+    EncodedName name = TypedName(text);
+    CutName(name, MostBytes);
+    Stream(pHost).QuotedLine("@PJL SET JOBNAME=\"", Sent(name));
 }
 
 } // namespace dodezo

@@ -35,9 +35,30 @@ bool EndsInLoneBackslash(std::string_view text)
     return nEndingBackslashes % 2 != 0;
 }
 
+// The text as it goes out, after the rules that are still to come.
+std::string Outgoing(const EncodedName& name)
+{
+    std::string text = name.bBoxRuleFollows ? CPDLInit::ModifyJobNameInCustomBox(name) : name.text;
+    if (name.bSentInUtf8)
+        text = ToMultiByte(ToWide(text, name.nCodePage), CodePage::Utf8);
+    return Guard(text);
+}
+
 bool NeedsEndEscape(const EncodedName& name)
 {
-    return name.escapes == Escapes::AtTheEnd && EndsInLoneBackslash(name.text);
+    return name.escapes == Escapes::AtTheEnd && EndsInLoneBackslash(Outgoing(name));
+}
+
+// For an escaped name that a cut has just shortened, if it now ends in a lone backslash: half an escaped pair, or one
+// that needs an escape for which the cut left no room. The character that it belongs to goes as well, the backslash
+// itself or the double-byte character whose second byte it is. In a name sent as typed the character before may end
+// in a lone backslash too, but the room is there for its escape now.
+void KeepEscapesWhole(EncodedName& name, bool bRoomForEscape)
+{
+    const bool bLone =
+        name.escapes == Escapes::Every ? EndsInLoneBackslash(name.text) : !bRoomForEscape && NeedsEndEscape(name);
+    if (bLone)
+        name.text.resize(name.text.size() - Characters(name.text, name.nCodePage).back().size());
 }
 
 } // namespace
@@ -92,31 +113,49 @@ std::string_view CutTypedText(std::string_view text, size_t nMostBytes)
     return CutText(text, nMostBytes, GuessCodePage(text));
 }
 
+std::string Sent(const EncodedName& name)
+{
+    return Guard(Joined(name));
+}
+
+EncodedName TypedName(std::string_view text)
+{
+    return {std::string(text), GuessCodePage(text), Escapes::AtTheEnd};
+}
+
 size_t EndEscapeLength(const EncodedName& name)
 {
     return NeedsEndEscape(name) ? 1 : 0;
 }
 
-void EscapeTheEnd(EncodedName& name)
+std::string Joined(const EncodedName& name)
 {
-    if (NeedsEndEscape(name))
-        name.text += '\\';
+    return name.text + std::string(EndEscapeLength(name), '\\') + name.suffix;
 }
 
 void CutName(EncodedName& name, size_t nMostBytes)
 {
-    if (name.text.size() + EndEscapeLength(name) <= nMostBytes)
+    const std::string joined = Joined(name);
+    if (joined.size() <= nMostBytes)
         return;
-    name.text.resize(CutText(name.text, nMostBytes, name.nCodePage).size());
-    KeepEscapesWhole(name);
+    const std::string_view head = CutText(joined, nMostBytes, name.nCodePage);
+    KeepHead(name, std::string(head), head.size() < nMostBytes);
 }
 
-void KeepEscapesWhole(EncodedName& name)
+void KeepHead(EncodedName& name, std::string head, bool bRoomForEscape)
 {
-    // In a name sent as typed the character before may end in a lone backslash too, but the room is there for its
-    // escape now.
-    if (name.escapes != Escapes::None && EndsInLoneBackslash(name.text))
-        name.text.resize(name.text.size() - Characters(name.text, name.nCodePage).back().size());
+    const size_t nTextBytes = name.text.size();
+    const size_t nEscapedBytes = nTextBytes + EndEscapeLength(name);
+    if (head.size() >= nEscapedBytes) {
+        name.suffix = head.substr(nEscapedBytes);
+        head.resize(nTextBytes);
+        name.text = std::move(head);
+        return;
+    }
+    name.suffix.clear();
+    head.resize(std::min(head.size(), nTextBytes));
+    name.text = std::move(head);
+    KeepEscapesWhole(name, bRoomForEscape);
 }
 
 std::string QuotedValue(std::string_view value)

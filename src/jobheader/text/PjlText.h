@@ -15,21 +15,32 @@ std::string ValidOrEmpty(std::string_view text);
 // Cuts, between characters, a text that may be in ANSI or in UTF-8, as those that the user types are.
 std::string_view CutTypedText(std::string_view text, size_t nMostBytes);
 
-// The byte that EscapeTheEnd will add, if any: a cut must leave room for it.
+// A name that was typed into the driver's settings, which do not say how it is encoded. It goes out as it was typed,
+// but for the escape of its end.
+EncodedName TypedName(std::string_view text);
+
+// What a name sends: its text, one more backslash where the end of the text would otherwise leave a lone one, and
+// what follows the text, all without the bytes that would end the value. A device takes a lone backslash together with
+// the byte after it: the suffix's, the stamp's or the closing quote. A name sent as typed keeps all of its bytes, so
+// it is its last backslash byte that gets the escape, the backslash itself or the second byte of a double-byte
+// character, and that is decided here, on the bytes that go out.
+std::string Sent(const EncodedName& name);
+
+// The byte that Sent will add, if any, as the rules still to come leave the text: a cut must leave room for it.
 size_t EndEscapeLength(const EncodedName& name);
 
-// A device takes a lone backslash at the end of a name together with the byte after it, the stamp's or the closing
-// quote. A name sent as typed keeps all of its bytes, so the last one, if it is such a backslash, gets its own escape:
-// the backslash itself, or the second byte of a double-byte character.
-void EscapeTheEnd(EncodedName& name);
-
-// Cuts a name between characters, and an escaped one between escapes too, leaving room for the escape of its end.
+// Cuts a name, with what follows it, between characters, and an escaped one between escapes too, leaving room for the
+// escape of its end.
 void CutName(EncodedName& name, size_t nMostBytes);
 
-// For an escaped name that a cut has just shortened, if it now ends in a lone backslash: half an escaped pair, or one
-// that needs an escape for which the cut left no room. The character that it belongs to goes as well, the backslash
-// itself or the double-byte character whose second byte it is.
-void KeepEscapesWhole(EncodedName& name);
+// After a cut of the name's text, its escape and what follows, as one, to the head given. Where the head ends before
+// the escape, what follows goes too, and the text is made to end between escapes: where its end needs an escape and
+// the cut's limit has no room left for it, the last character goes.
+void KeepHead(EncodedName& name, std::string head, bool bRoomForEscape);
+
+// The name's text, the byte for the escape of its end where it will need one, and what follows, as a cut measures
+// them: in the text's own code page, before the rules still to come.
+std::string Joined(const EncodedName& name);
 
 // The rest of a line behind its keyword: the guarded value in quotes, and the line end.
 std::string QuotedValue(std::string_view value);

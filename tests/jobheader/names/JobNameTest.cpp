@@ -178,34 +178,55 @@ TEST(JobName, IsCutBetweenEscapedBackslashes)
         });
 }
 
+// The rules of one family and of the storage box work on an ANSI copy. It goes back to UTF-8, where 表 holds no
+// backslash byte, so its end needs no escape there.
 TEST(JobName, IsUtf8MeasuredInAnsiBytesOnAJapaneseSystem)
 {
-    ExpectNames([](Job& j) { UseCodePage(j, 932); },
-                {
-                    {Document(u"表\\a"), "表\\a" + Stamp},
-                    {Document(u"0123456789abcdef"), "0123456789abcde" + Stamp},
-                    {Document(std::u16string(9, u'山')), Times(8, "山") + Stamp},
-                    {Document(u"a" + std::u16string(9, u'山')), "a" + Times(7, "山") + Stamp},
-                    {Document(u"山\""), Stamp},
-                    {Override(Times(20, "山")), Times(8, "山") + Stamp},
-                    {Override(Times(20, "\x95\x5C")), Times(7, "\x95\x5C") + "\\" + Stamp},
-                    {Plain(Document(std::u16string(300, u'山'))), Times(80, "山")},
-                    {Plain([](Job& j) {
-                         StoreInBox(j);
-                         j.host.documentName = u"表\\ポ|";
-                     }),
-                     "表_ポ_"},
-                    {Plain([](Job& j) {
-                         j.model.Set(ModelField::FamilyCode, 7);
-                         j.host.documentName = u"a" + std::u16string(40, u'山');
-                     }),
-                     "a" + Times(30, "山") + "-141503-240615-001"},
-                    {[](Job& j) {
-                         j.model.Set(ModelCap::LogonNameFromRegistry);
-                         j.host.documentName = u"Microsoft PowerPoint - 山";
-                     },
-                     "山" + Stamp},
-                });
+    const auto numbered = [](const JobSetUp& setUp) {
+        return [=](Job& j) {
+            setUp(j);
+            j.model.Set(ModelField::FamilyCode, 7);
+        };
+    };
+    ExpectNames(
+        [](Job& j) { UseCodePage(j, 932); },
+        {
+            {Document(u"表\\a"), "表\\a" + Stamp},
+            {Document(u"0123456789abcdef"), "0123456789abcde" + Stamp},
+            {Document(std::u16string(9, u'山')), Times(8, "山") + Stamp},
+            {Document(u"a" + std::u16string(9, u'山')), "a" + Times(7, "山") + Stamp},
+            {Document(u"山\""), Stamp},
+            {Override(Times(20, "山")), Times(8, "山") + Stamp},
+            {Override(Times(20, "\x95\x5C")), Times(7, "\x95\x5C") + "\\" + Stamp},
+            {Plain(Document(std::u16string(300, u'山'))), Times(80, "山")},
+            {Plain([](Job& j) {
+                 StoreInBox(j);
+                 j.host.documentName = u"表\\ポ|";
+             }),
+             "表_ポ_"},
+            {Plain(numbered(Document(u"a" + std::u16string(40, u'山')))), "a" + Times(30, "山") + "-141503-240615-001"},
+            {Plain(numbered(Document(u"表"))), "表-141503-240615-001"},
+            {numbered(Document(u"表")), "表-141503-24061" + Stamp},
+            {Plain(numbered(Document(u"表\\"))), "表\\\\-141503-240615-001"},
+            {Plain([](Job& j) {
+                 StoreInBox(j);
+                 j.host.documentName = std::u16string(39, u'あ') + u"表";
+             }),
+             Times(39, "あ") + "表"},
+            {Plain([](Job& j) {
+                 StoreInBox(j);
+                 j.host.documentName = std::u16string(79, u'a') + u"\\";
+             }),
+             std::string(79, 'a') + "_"},
+            {Document(u"abcdefghijklmn\\"), "abcdefghijklmn" + Stamp},
+            // A copy that ends in half a character goes back with its suffix, as one text.
+            {Plain(numbered(Override("ab\x96"))), ToUtf8(ToWide("ab\x96-141503-240615-001", CodePage::Japanese))},
+            {[](Job& j) {
+                 j.model.Set(ModelCap::LogonNameFromRegistry);
+                 j.host.documentName = u"Microsoft PowerPoint - 山";
+             },
+             "山" + Stamp},
+        });
 }
 
 TEST(JobName, IsStampedAsTheLanguageOrTheSavedFileHasIt)
@@ -252,6 +273,12 @@ TEST(JobName, CarriesARunningNumberForOneFamily)
                     {[](Job& j) { j.settings.bSharedValuesWritable = false; }, "Report-141503-240615-000"},
                     {Document(u""), "Unknown"},
                     {Override(std::string(64, 'a')), std::string(62, 'a') + "-141503-240615-007"},
+                    {Override(std::string(62, 'a') + "\\"), std::string(62, 'a') + "-141503-240615-007"},
+                    {[](Job& j) {
+                         StoreInBox(j);
+                         Override(std::string(62, 'a') + "\\")(j);
+                     },
+                     std::string(62, 'a') + "_-141503-240615-007"},
                 });
 
     Job job;

@@ -1,7 +1,5 @@
 #include "jobheader/SenderCases.h"
 
-#include <vector>
-
 namespace dodezo::test {
 namespace {
 
@@ -72,41 +70,18 @@ TEST(Framing, OpensAndClosesAJobUnderOneName)
         });
 }
 
-// A device undoes the escapes of a quoted value byte by byte, whatever the code page, and the value ends at the first
-// quote that is not escaped, where its line must end too. Each line read gives its keyword and the value.
-std::vector<std::string> AsADeviceReadsIt(std::string_view stream)
-{
-    std::vector<std::string> lines;
-    while (!stream.empty()) {
-        const size_t opening = stream.find('"');
-        if (opening == std::string_view::npos)
-            return lines;
-        std::string line(stream.substr(0, opening));
-        size_t i = opening + 1;
-        for (; i < stream.size() && stream[i] != '"'; ++i) {
-            if (stream[i] == '\\' && i + 1 < stream.size())
-                ++i;
-            line += stream[i];
-        }
-        if (!stream.substr(i).starts_with("\"\r\n")) {
-            lines.emplace_back("no end of the value");
-            return lines;
-        }
-        lines.push_back(std::move(line));
-        stream.remove_prefix(i + 3);
-    }
-    return lines;
-}
-
-// A name sent as typed gets one more backslash only where its bytes end in an odd run of them, so that the device
-// finds the stamp, the suffix and the closing quote; cuts leave room for that escape.
+// A name sent as typed gets one more backslash only where the bytes that go out end in an odd run of them, after
+// every rule and filter, so that the device finds the stamp, the suffix and the closing quote; cuts leave room for
+// that escape.
 TEST(Framing, GivesTheDeviceTheNameThatWasTypedOrCut)
 {
     const auto frame = [](Job& job) {
-        return AsADeviceReadsIt(job.Sent(&CPDLInit::SendPJL_JOBNAME) + job.Sent(&CPDLInit::SendPJL_EOJ));
+        return AsADeviceReadsIt(job.Sent(&CPDLInit::SendPJL_JOBNAME) + job.Sent(&CPDLInit::SendJobName) +
+                                job.Sent(&CPDLInit::SendPJL_EOJ));
     };
     const auto read = [](const std::string& name) {
-        return std::vector<std::string>{"@PJL JOB NAME=" + name, "@PJL EOJ NAME=" + name, "@PJL RDYMSG DISPLAY="};
+        return std::vector<std::string>{"@PJL JOB NAME=" + name, "@PJL SET JOBNAME=" + name, "@PJL EOJ NAME=" + name,
+                                        "@PJL RDYMSG DISPLAY="};
     };
     const auto entered = [](const std::string& name, uint32_t nCodePage, bool bStamped) {
         return [=](Job& j) {
@@ -136,6 +111,30 @@ TEST(Framing, GivesTheDeviceTheNameThatWasTypedOrCut)
             j.model.Set(ModelField::FamilyCode, 7);
         };
     };
+    const auto inBox = [](const JobSetUp& setUp) {
+        return [=](Job& j) {
+            setUp(j);
+            j.model.Set(ModelCap::CustomBoxNames);
+            j.main.dwStorage.mode = StorageMode::UserBox;
+            j.main.dwStorage.bOn = 1;
+        };
+    };
+    const auto onEarlyHost = [](const JobSetUp& setUp) {
+        return [=](Job& j) {
+            setUp(j);
+            j.model.Set(ModelCap::Utf8Names);
+            j.settings.dwEnvironmentCode = 3;
+        };
+    };
+    const auto enteredAndOverridden = [](const std::string& name) {
+        return [=](Job& j) {
+            UseCodePage(j, CodePage::Japanese);
+            j.main.dwJobNameEntered.bOn = 1;
+            j.main.szLongJobName.Assign("long");
+            j.main.szJobNameOverride.Assign(name);
+            j.main.bPlainJobName = 1;
+        };
+    };
     const std::string stamp = " 061524 141503007";
     const std::string suffix = "-141503-240615-001";
     ExpectAnswers<std::vector<std::string>>(
@@ -160,6 +159,16 @@ TEST(Framing, GivesTheDeviceTheNameThatWasTypedOrCut)
              read(std::string(14, 'a') + stamp)},
             {numbered(overridden("Plans\\", CodePage::Western, false)), read("Plans\\" + suffix)},
             {numbered(document(u"abc\\", false)), read("abc\\" + suffix)},
+            {overridden("x\\\x95\x5C", CodePage::Japanese, false), read("x\x95\x5C")},
+            {document(u"abc\\\x7F", false), read("abc\\")},
+            {inBox(numbered(overridden("Plans\\", CodePage::Western, false))), read("Plans_" + suffix)},
+            {inBox(numbered(overridden(std::string(62, 'a') + "\\", CodePage::Western, false))),
+             read(std::string(62, 'a') + "_" + suffix)},
+            {inBox(overridden(std::string(79, 'a') + "\\", CodePage::Western, false)),
+             read(std::string(79, 'a') + "_")},
+            {inBox(numbered(enteredAndOverridden("\x95\x5C"))), read("\x95\x5C" + suffix)},
+            {onEarlyHost(overridden("Plans\\\x96", CodePage::Western, false)), read("Plans\\")},
+            {onEarlyHost(overridden("Plans\\\x96", CodePage::Western, true)), read("Plans\\" + stamp)},
         });
 }
 

@@ -1,5 +1,5 @@
 #include "base/DriverSettings.h"
-#include "jobheader/Job.h"
+#include "jobheader/SenderCases.h"
 
 namespace dodezo::test {
 namespace {
@@ -81,6 +81,44 @@ TEST(StatusReports, FallSilentForGoodAfterAMalformedAddress)
              {&CPDLInit::SendPJL_SETKSENDADDR, &CPDLInit::SendPJL_SETKSENDPORT, &CPDLInit::SendPJL_SETKLOCKKEY,
               &CPDLInit::SendPJL_USTATUSON, &CPDLInit::SendPJL_USTATUSOFF, &CPDLInit::SendStatusJobName})
             EXPECT_NE(job.Sent(sender).empty(), bValid);
+    }
+}
+
+// The device that reads the status job name undoes its escapes as it does those of the job lines, so the line ends as
+// theirs do: one more backslash where its bytes end in an odd run of them, within the 79 bytes, and every other byte
+// as it is.
+TEST(StatusReports, NameTheJobWhereTheDeviceFindsTheEndOfTheName)
+{
+    const auto overridden = [](const std::string& name) {
+        return [=](Job& j) {
+            UseCodePage(j, CodePage::Japanese);
+            j.main.szJobNameOverride.Assign(name);
+        };
+    };
+    const struct {
+        JobSetUp setUp;
+        std::string value;
+    } cases[] = {
+        {[](Job& j) {
+             UseCodePage(j, CodePage::Japanese);
+             j.host.documentName = u"一覧表";
+         },
+         "\x88\xEA\x97\x97\x95\x5C\x5C"},
+        {overridden("Plans\\"), "Plans\\\\"},
+        {overridden("Plans\\\""), "Plans\\\\"},
+        {overridden("\x95\x5C"), "\x95\x5C\x5C"},
+        {overridden("x\\\x95\x5C"), "x\\\x95\x5C\x5C"},
+        {overridden("a\\b"), "a\\b"},
+        {overridden(std::string(78, 'a') + "\\"), std::string(78, 'a')},
+        {overridden(std::string(77, 'a') + "\x95\x5C"), std::string(77, 'a')},
+        {overridden(std::string(77, 'a') + "\\\x95\x5C"), std::string(77, 'a') + "\\\\"},
+    };
+    for (const auto& row : cases) {
+        Job job;
+        row.setUp(job);
+        const std::string line = job.Sent(&CPDLInit::SendStatusJobName);
+        EXPECT_EQ(line, "@PJL SET JOBNAME=\"" + row.value + "\"\r\n") << "in row " << &row - cases + 1;
+        EXPECT_THAT(AsADeviceReadsIt(line), testing::Not(testing::Contains("no end of the value")));
     }
 }
 

@@ -11,8 +11,10 @@ WINE_PACKAGES=(wine wine64 fonts-wine fonts-wqy-microhei fonts-tlwg-loma-ttf uti
 LINT_PACKAGES=(clang clang-format clang-tidy)
 FUZZ_PACKAGES=(clang libclang-rt-dev llvm)
 
-# What apt and dpkg say goes to this log, so that an install shows one line.
+# What apt and dpkg say goes to this log, so that an install shows one line. Each install adds its own part, under a
+# line that names the command that asked for it.
 PACKAGES_LOG=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build/packages.log
+PACKAGES_COMMAND="$0${*:+ $*}"
 
 # Installs those of the named packages that are missing.
 install_packages() {
@@ -22,14 +24,17 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing ${#missing[@]} packages and what they need (log: $PACKAGES_LOG)" >&2
+    local count="${#missing[@]} packages"
+    ((${#missing[@]} > 1)) || count="1 package"
+    echo "Installing $count and what they need (log: $PACKAGES_LOG)" >&2
     ((EUID == 0)) || as_root=(sudo)
     mkdir -p "$(dirname "$PACKAGES_LOG")"
+    printf '== %s: %s\n' "$PACKAGES_COMMAND" "${missing[*]}" >>"$PACKAGES_LOG"
     if ! {
         "${as_root[@]}" apt-get -qq update &&
             "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
                 apt-get -qq -o DPkg::Lock::Timeout=300 install --no-install-recommends "${missing[@]}"
-    } >"$PACKAGES_LOG" 2>&1; then
+    } >>"$PACKAGES_LOG" 2>&1; then
         echo "Installing ${missing[*]} failed; see $PACKAGES_LOG" >&2
         return 1
     fi

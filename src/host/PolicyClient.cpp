@@ -36,14 +36,12 @@ PolicyKey CreatePolicyKey(CApiSettings& settings, std::u16string_view printerNam
     return key;
 }
 
-std::optional<std::u16string> TakeSecondPrinterName(CApiSettings& settings, std::u16string_view firstName,
-                                                    const KeyNameConversions& conversions,
-                                                    std::optional<std::u16string> firstPath)
+void TakeSecondPrinterName(CApiSettings& settings, std::u16string_view firstName, const KeyNameConversions& conversions,
+                           PolicyKey& key)
 {
     const std::u16string secondName(HostText(settings.GetPrinterNameAltW()));
-    if (secondName == firstName)
-        return firstPath;
-    return PrinterKeyPath(settings, secondName, conversions);
+    if (secondName != firstName)
+        key.path = PrinterKeyPath(settings, secondName, conversions);
 }
 
 std::u16string PolicyPath(CApiSettings& settings, PutRoot putRoot, const PolicyKey& key)

@@ -39,11 +39,10 @@ struct PolicyKey {
 PolicyKey CreatePolicyKey(CApiSettings& settings, std::u16string_view printerName,
                           const KeyNameConversions& conversions);
 
-// The path of the key that stands in for one that could not be created: the key of the printer's second name, when
-// that differs from the first, and else the first name's own. Nothing where the name taken names no key.
-std::optional<std::u16string> TakeSecondPrinterName(CApiSettings& settings, std::u16string_view firstName,
-                                                    const KeyNameConversions& conversions,
-                                                    std::optional<std::u16string> firstPath);
+// For a key that could not be created: where the printer's second name differs from the first, the key of the second
+// name stands in for it, uncreated, and nothing where that name names no key. Else the first name's key stays.
+void TakeSecondPrinterName(CApiSettings& settings, std::u16string_view firstName, const KeyNameConversions& conversions,
+                           PolicyKey& key);
 
 // The root, as the caller's host operation puts it, the key and "\PolicyManager"; empty where no key of the printer
 // could be named.

@@ -108,7 +108,7 @@ PolicyKey PrintersPolicyKey(CApiSettings& settings, std::u16string_view friendly
     DebugTrace(key.bCreated ? "SUCCESS 1\n" : "FAIL 1\n");
     if (!key.bCreated) {
         const std::u16string firstName(HostText(settings.GetPrinterNameW()));
-        key.path = TakeSecondPrinterName(settings, firstName, conversions, std::move(key.path));
+        TakeSecondPrinterName(settings, firstName, conversions, key);
     }
     return key;
 }

@@ -103,7 +103,7 @@ std::u16string CPDLInit::GetPolicyManagerKey(CApiPDLHost* pHost)
     const KeyNameConversions conversions = KeyNameConversions::Whole(settings);
     PolicyKey key = CreatePolicyKey(settings, firstName, conversions);
     if (!key.bCreated)
-        key.path = TakeSecondPrinterName(settings, firstName, conversions, std::move(key.path));
+        TakeSecondPrinterName(settings, firstName, conversions, key);
     return PolicyPath(settings, &CApiSettings::PrependRootW, key);
 }
 

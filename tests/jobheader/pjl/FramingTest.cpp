@@ -169,6 +169,7 @@ TEST(Framing, GivesTheDeviceTheNameThatWasTypedOrCut)
             {inBox(numbered(enteredAndOverridden("\x95\x5C"))), read("\x95\x5C" + suffix)},
             {onEarlyHost(overridden("Plans\\\x96", CodePage::Western, false)), read("Plans\\")},
             {onEarlyHost(overridden("Plans\\\x96", CodePage::Western, true)), read("Plans\\" + stamp)},
+            {onEarlyHost(overridden("\x96", CodePage::Western, false)), read("No JobName")},
         });
 }
 

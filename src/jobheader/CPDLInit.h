@@ -50,7 +50,7 @@ enum class Escapes : uint8_t {
 struct EncodedName {
     std::string text;
     uint32_t nCodePage = CodePage::Ansi;
-    // A cut must leave no lone backslash at the end of an escaped name (see KeepEscapesWhole).
+    // A cut must leave no lone backslash at the end of an escaped name (see KeepHead).
     Escapes escapes = Escapes::None;
     // What the module puts behind the name: the time and number of one family, then the stamp. The escape of the
     // name's end goes in front of it, where the bytes that are sent need one (see Sent).

@@ -42,7 +42,7 @@ enum class DuplexBinding : uint32_t {
 // Which backslashes of a name are escaped for the job lines, where a device undoes the escapes byte by byte.
 enum class Escapes : uint8_t {
     None,     // a text that goes out as it is
-    AtTheEnd, // a name sent as typed, which needs one more backslash only where it ends in an odd run of them
+    AtTheEnd, // a name sent as it is, which needs one more backslash only where it ends in an odd run of them
     Every,    // every backslash byte doubled
 };
 

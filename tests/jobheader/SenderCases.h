@@ -68,6 +68,26 @@ inline void UseCodePage(Job& job, uint32_t nCodePage)
     job.Restart();
 }
 
+// On a device of the family that puts the time and a running number behind a job's name.
+inline JobSetUp Numbered(const JobSetUp& setUp)
+{
+    return [=](Job& job) {
+        setUp(job);
+        job.model.Set(ModelField::FamilyCode, 7);
+    };
+}
+
+// Kept in a user box of a device that names the box's files by the job's name.
+inline JobSetUp InBox(const JobSetUp& setUp)
+{
+    return [=](Job& job) {
+        setUp(job);
+        job.model.Set(ModelCap::CustomBoxNames);
+        job.main.dwStorage.mode = StorageMode::UserBox;
+        job.main.dwStorage.bOn = 1;
+    };
+}
+
 inline const std::u16string DriverUserKey = u"SOFTWARE\\Varanda Lume";
 inline const std::u16string PrinterUserKey = DriverUserKey + u"\\printhost";
 

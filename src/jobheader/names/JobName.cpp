@@ -61,7 +61,11 @@ EncodedName SourceName(const JobRecords& job)
     const std::u16string_view document = job.DocumentName();
     if (!platform::System::Get().Version().bNtFamily)
         return {StoredText(AsBytes(Narrow(document))), CodePage::Ansi};
-    return TypedName(ToUtf8(ShortDocumentName(document)));
+    // In UTF-8 where the name holds a character beyond ASCII; any other has the same bytes in ANSI.
+    const std::u16string_view shortened = ShortDocumentName(document);
+    std::string utf8 = ToUtf8(shortened);
+    const uint32_t nCodePage = utf8.size() > shortened.size() ? CodePage::Utf8 : CodePage::Ansi;
+    return {std::move(utf8), nCodePage};
 }
 
 void EmptyIfInvalid(EncodedName& name)
@@ -116,7 +120,8 @@ void Shorten(EncodedName& name, size_t nSize)
     while (end < nSize)
         end += CharacterLength(std::string_view(joined).substr(end), name.nCodePage);
     joined.resize(end);
-    KeepHead(name, std::move(joined), end < nSize);
+    // The head reaches the limit, or a character that spans it takes the head one byte further: no room is left.
+    KeepHead(name, std::move(joined), /*bRoomForEscape=*/false);
 }
 
 size_t AnsiLength(std::string_view text, uint32_t nCodePage)
@@ -141,7 +146,8 @@ void ShortenByAnsiLength(EncodedName& name, size_t nSize)
         kept += character;
         DebugTrace("ModifyJobName szRunningUTF8Word - szChar: %s\n", kept);
     }
-    KeepHead(name, std::move(kept), nAnsiBytes < nSize);
+    // The kept characters reach the limit or span it, unless they are all there is: no room is left.
+    KeepHead(name, std::move(kept), /*bRoomForEscape=*/false);
     DebugTrace("ModifyJobName before append - szString: %s\n", Joined(name));
 }
 

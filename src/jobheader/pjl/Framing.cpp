@@ -2,6 +2,7 @@
 
 #include "base/Table.h"
 #include "base/Trace.h"
+#include "jobheader/text/PjlText.h"
 #include "jobheader/user/UserName.h"
 #include "platform/System.h"
 
@@ -83,7 +84,7 @@ void CPDLInit::SendPJL_RDYMSG(CApiPDLHost* pHost)
         return;
     const std::string owner = OwnerName(job);
     if (job.model.Has(ModelCap::AnyReadyMessage) || HasOnlyShortUtf8Chars(owner))
-        Stream(pHost).QuotedLine(ReadyMessageOpening, owner);
+        Stream(pHost).QuotedLine(ReadyMessageOpening, WithEndEscaped(owner));
 }
 
 uint32_t CPDLInit::SendPJL_ENTERLANGUAGE(CApiPDLHost* pHost)

@@ -42,15 +42,28 @@ std::optional<std::string> DottedAddress(std::string_view digits)
     return address;
 }
 
-std::string NameOfJob(const JobRecords& job)
+// The entered name as it was typed, or the document's in ANSI.
+EncodedName NameOfJob(const JobRecords& job)
 {
     constexpr size_t MostBytes = 80;
     if (job.main.dwJobNameEntered.bOn)
-        return std::string(job.main.EnteredJobName());
+        return TypedName(job.main.EnteredJobName());
     const std::u16string_view document = job.DocumentName();
-    if (!platform::System::Get().Version().bNtFamily)
-        return Narrow(document);
-    return std::string(CutText(ToMultiByte(document, CodePage::Ansi), MostBytes, CodePage::Ansi));
+    std::string ansi = platform::System::Get().Version().bNtFamily
+                           ? std::string(CutText(ToMultiByte(document, CodePage::Ansi), MostBytes, CodePage::Ansi))
+                           : Narrow(document);
+    return {std::move(ansi), CodePage::Ansi, Escapes::AtTheEnd};
+}
+
+// The name with none of the bytes that the guard would drop after the cut, so that the cut counts what goes out.
+EncodedName StatusName(const JobRecords& job)
+{
+    const std::string_view override = job.main.szJobNameOverride.View();
+    if (!override.empty())
+        return TypedName(Guard(override));
+    EncodedName name = NameOfJob(job);
+    name.text = Guard(ValidOrEmpty(name.text));
+    return name;
 }
 
 } // namespace
@@ -100,12 +113,8 @@ void CPDLInit::SendStatusJobName(CApiPDLHost* pHost)
     constexpr size_t MostBytes = 79;
     if (!m_job.bStatusAddressValid)
         return;
-    const JobRecords job(pHost);
-    std::string text(job.main.szJobNameOverride.View());
-    if (text.empty())
-        text = ValidOrEmpty(NameOfJob(job));
     // The device reads this line as it reads the job name's, whose end is escaped where it needs that.
-    EncodedName name = TypedName(text);
+    EncodedName name = StatusName(JobRecords(pHost));
     CutName(name, MostBytes);
     Stream(pHost).QuotedLine("@PJL SET JOBNAME=\"", Sent(name));
 }

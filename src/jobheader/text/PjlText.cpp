@@ -51,7 +51,7 @@ bool NeedsEndEscape(const EncodedName& name)
 
 // For an escaped name that a cut has just shortened, if it now ends in a lone backslash: half an escaped pair, or one
 // that needs an escape for which the cut left no room. The character that it belongs to goes as well, the backslash
-// itself or the double-byte character whose second byte it is. In a name sent as typed the character before may end
+// itself or the double-byte character whose second byte it is. In a name sent as it is the character before may end
 // in a lone backslash too, but the room is there for its escape now.
 void KeepEscapesWhole(EncodedName& name, bool bRoomForEscape)
 {
@@ -116,6 +116,14 @@ std::string_view CutTypedText(std::string_view text, size_t nMostBytes)
 std::string Sent(const EncodedName& name)
 {
     return Guard(Joined(name));
+}
+
+std::string WithEndEscaped(std::string_view value)
+{
+    std::string sent = Guard(value);
+    if (EndsInLoneBackslash(sent))
+        sent += '\\';
+    return sent;
 }
 
 EncodedName TypedName(std::string_view text)

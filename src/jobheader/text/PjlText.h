@@ -15,16 +15,21 @@ std::string ValidOrEmpty(std::string_view text);
 // Cuts, between characters, a text that may be in ANSI or in UTF-8, as those that the user types are.
 std::string_view CutTypedText(std::string_view text, size_t nMostBytes);
 
-// A name that was typed into the driver's settings, which do not say how it is encoded. It goes out as it was typed,
-// but for the escape of its end.
+// A name that was typed into the driver's settings, which do not say how it is encoded, so its code page is guessed. It
+// goes out as it was typed, but for the escape of its end.
 EncodedName TypedName(std::string_view text);
 
 // What a name sends: its text, one more backslash where the end of the text would otherwise leave a lone one, and
 // what follows the text, all without the bytes that would end the value. A device takes a lone backslash together with
-// the byte after it: the suffix's, the stamp's or the closing quote. A name sent as typed keeps all of its bytes, so
+// the byte after it: the suffix's, the stamp's or the closing quote. A name sent as it is keeps all of its bytes, so
 // it is its last backslash byte that gets the escape, the backslash itself or the second byte of a double-byte
 // character, and that is decided here, on the bytes that go out.
 std::string Sent(const EncodedName& name);
+
+// For a line that may carry the job name, and whose value a device reads with its escapes undone therefore: the value
+// less the bytes that would end it, and one more backslash where those end in an odd run of them. A job name, which
+// ends escaped already, stays as it is.
+std::string WithEndEscaped(std::string_view value);
 
 // The byte that Sent will add, if any, as the rules still to come leave the text: a cut must leave room for it.
 size_t EndEscapeLength(const EncodedName& name);

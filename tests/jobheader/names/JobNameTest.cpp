@@ -45,13 +45,6 @@ JobSetUp Plain(const JobSetUp& setUp)
     };
 }
 
-void StoreInBox(Job& job)
-{
-    job.model.Set(ModelCap::CustomBoxNames);
-    job.main.dwStorage.mode = StorageMode::UserBox;
-    job.main.dwStorage.bOn = 1;
-}
-
 std::string Times(size_t nTimes, std::string_view text)
 {
     std::string repeated;
@@ -92,21 +85,12 @@ TEST(JobName, IsReworkedStepByStep)
                          j.main.szJobName.Assign(std::string(41, '\\'));
                      },
                      std::string(80, '\\')},
-                    {[](Job& j) {
-                         StoreInBox(j);
-                         j.host.documentName = u"a*/:<>?|\\é";
-                     },
-                     "a_________é"},
-                    {[](Job& j) {
-                         StoreInBox(j);
-                         j.host.documentName = u"";
-                     },
-                     "Unknown"},
-                    {[](Job& j) {
+                    {InBox(Document(u"a*/:<>?|\\é")), "a_________é"},
+                    {InBox(Document(u"")), "Unknown"},
+                    {InBox([](Job& j) {
                          UseCodePage(j, 932);
-                         StoreInBox(j);
                          Entered("\x95\x5C|\\")(j);
-                     },
+                     }),
                      "\x95\x5C\x5C___"},
                     {[](Job& j) {
                          UseCodePage(j, 932);
@@ -150,12 +134,6 @@ TEST(JobName, IsCutBetweenEscapedBackslashes)
             setUp(j);
         };
     };
-    const auto numbered = [](const JobSetUp& setUp) {
-        return [=](Job& j) {
-            setUp(j);
-            j.model.Set(ModelField::FamilyCode, 7);
-        };
-    };
     const std::string suffix = "-141503-240615-001";
     ExpectNames(
         {},
@@ -172,9 +150,17 @@ TEST(JobName, IsCutBetweenEscapedBackslashes)
                  j.host.documentName = u"a" + std::u16string(119, u'\\');
              },
              "a" + std::string(236, '\\') + Stamp},
-            {Plain(numbered(Document(u"a" + std::u16string(32, u'\\')))), "a" + std::string(60, '\\') + suffix},
-            {Plain(numbered(japanese(typed(std::string(60, 'a') + "\x95\x5C" + "b")))), std::string(60, 'a') + suffix},
+            {Plain(Numbered(Document(u"a" + std::u16string(32, u'\\')))), "a" + std::string(60, '\\') + suffix},
+            {Plain(Numbered(japanese(typed(std::string(60, 'a') + "\x95\x5C" + "b")))), std::string(60, 'a') + suffix},
             {Override(std::string(20, '\\')), std::string(14, '\\') + Stamp},
+            // The escape before the suffix counts towards the size.
+            {Numbered(Override("Plans\\")), "Plans\\\\-141503-" + Stamp},
+            // The pair of units that does not fit leaves room for the escape of the backslash before it.
+            {[](Job& j) {
+                 Entered("long")(j);
+                 Override("abcdefghijklm\\😀")(j);
+             },
+             "abcdefghijklm\\\\" + Stamp},
         });
 }
 
@@ -182,12 +168,6 @@ TEST(JobName, IsCutBetweenEscapedBackslashes)
 // backslash byte, so its end needs no escape there.
 TEST(JobName, IsUtf8MeasuredInAnsiBytesOnAJapaneseSystem)
 {
-    const auto numbered = [](const JobSetUp& setUp) {
-        return [=](Job& j) {
-            setUp(j);
-            j.model.Set(ModelField::FamilyCode, 7);
-        };
-    };
     ExpectNames(
         [](Job& j) { UseCodePage(j, 932); },
         {
@@ -199,28 +179,17 @@ TEST(JobName, IsUtf8MeasuredInAnsiBytesOnAJapaneseSystem)
             {Override(Times(20, "山")), Times(8, "山") + Stamp},
             {Override(Times(20, "\x95\x5C")), Times(7, "\x95\x5C") + "\\" + Stamp},
             {Plain(Document(std::u16string(300, u'山'))), Times(80, "山")},
-            {Plain([](Job& j) {
-                 StoreInBox(j);
-                 j.host.documentName = u"表\\ポ|";
-             }),
-             "表_ポ_"},
-            {Plain(numbered(Document(u"a" + std::u16string(40, u'山')))), "a" + Times(30, "山") + "-141503-240615-001"},
-            {Plain(numbered(Document(u"表"))), "表-141503-240615-001"},
-            {numbered(Document(u"表")), "表-141503-24061" + Stamp},
-            {Plain(numbered(Document(u"表\\"))), "表\\\\-141503-240615-001"},
-            {Plain([](Job& j) {
-                 StoreInBox(j);
-                 j.host.documentName = std::u16string(39, u'あ') + u"表";
-             }),
-             Times(39, "あ") + "表"},
-            {Plain([](Job& j) {
-                 StoreInBox(j);
-                 j.host.documentName = std::u16string(79, u'a') + u"\\";
-             }),
-             std::string(79, 'a') + "_"},
+            {Plain(InBox(Document(u"表\\ポ|"))), "表_ポ_"},
+            {Plain(Numbered(Document(u"a" + std::u16string(40, u'山')))), "a" + Times(30, "山") + "-141503-240615-001"},
+            {Plain(Numbered(Document(u"表"))), "表-141503-240615-001"},
+            {Numbered(Document(u"表")), "表-141503-24061" + Stamp},
+            {Plain(Numbered(Document(u"表\\"))), "表\\\\-141503-240615-001"},
+            {Plain(InBox(Document(std::u16string(39, u'あ') + u"表"))), Times(39, "あ") + "表"},
+            {Plain(InBox(Document(std::u16string(79, u'a') + u"\\"))), std::string(79, 'a') + "_"},
+            {Plain(InBox(Override(std::string(79, 'a') + "\\"))), std::string(79, 'a') + "_"},
             {Document(u"abcdefghijklmn\\"), "abcdefghijklmn" + Stamp},
             // A copy that ends in half a character goes back with its suffix, as one text.
-            {Plain(numbered(Override("ab\x96"))), ToUtf8(ToWide("ab\x96-141503-240615-001", CodePage::Japanese))},
+            {Plain(Numbered(Override("ab\x96"))), ToUtf8(ToWide("ab\x96-141503-240615-001", CodePage::Japanese))},
             {[](Job& j) {
                  j.model.Set(ModelCap::LogonNameFromRegistry);
                  j.host.documentName = u"Microsoft PowerPoint - 山";
@@ -259,12 +228,17 @@ TEST(JobName, IsStampedAsTheLanguageOrTheSavedFileHasIt)
 
 TEST(JobName, CarriesARunningNumberForOneFamily)
 {
-    const auto numbered = [](Job& j) {
-        j.model.Set(ModelField::FamilyCode, 7);
+    const JobSetUp seventhJob = Numbered([](Job& j) {
         j.main.bPlainJobName = 1;
         j.settings.sharedValues["WtJobNumber"] = NumberValue(6);
+    });
+    const auto stamped = [](const std::u16string& name) {
+        return [=](Job& j) {
+            j.host.documentName = name;
+            j.main.bPlainJobName = 0;
+        };
     };
-    ExpectNames(numbered,
+    ExpectNames(seventhJob,
                 {
                     {{}, "Report-141503-240615-007"},
                     {[](Job& j) { j.host.jobInfo.emplace(JobInfo()).Submitted = {2009, 1, 5, 2, 3, 4, 5, 0}; },
@@ -274,15 +248,14 @@ TEST(JobName, CarriesARunningNumberForOneFamily)
                     {Document(u""), "Unknown"},
                     {Override(std::string(64, 'a')), std::string(62, 'a') + "-141503-240615-007"},
                     {Override(std::string(62, 'a') + "\\"), std::string(62, 'a') + "-141503-240615-007"},
-                    {[](Job& j) {
-                         StoreInBox(j);
-                         Override(std::string(62, 'a') + "\\")(j);
-                     },
-                     std::string(62, 'a') + "_-141503-240615-007"},
+                    {InBox(Override(std::string(62, 'a') + "\\")), std::string(62, 'a') + "_-141503-240615-007"},
+                    // The size counts the suffix too, and a cut into the name takes all of the suffix with it.
+                    {stamped(u"Report"), "Report-141503-2" + Stamp},
+                    {stamped(u"Quarterly report"), "Quarterly repor" + Stamp},
                 });
 
     Job job;
-    numbered(job);
+    seventhJob(job);
     job.host.documentName = u"a";
     job.settings.sharedValues["WtJobNumber"] = NumberValue(999);
     for (int nRepetition = 0; nRepetition < 2; ++nRepetition)

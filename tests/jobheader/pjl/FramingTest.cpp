@@ -105,20 +105,6 @@ TEST(Framing, GivesTheDeviceTheNameThatWasTypedOrCut)
             j.main.bPlainJobName = !bStamped;
         };
     };
-    const auto numbered = [](const JobSetUp& setUp) {
-        return [=](Job& j) {
-            setUp(j);
-            j.model.Set(ModelField::FamilyCode, 7);
-        };
-    };
-    const auto inBox = [](const JobSetUp& setUp) {
-        return [=](Job& j) {
-            setUp(j);
-            j.model.Set(ModelCap::CustomBoxNames);
-            j.main.dwStorage.mode = StorageMode::UserBox;
-            j.main.dwStorage.bOn = 1;
-        };
-    };
     const auto onEarlyHost = [](const JobSetUp& setUp) {
         return [=](Job& j) {
             setUp(j);
@@ -157,19 +143,27 @@ TEST(Framing, GivesTheDeviceTheNameThatWasTypedOrCut)
             {overridden(std::string(79, 'a') + "\\", CodePage::Japanese, false), read(std::string(79, 'a'))},
             {overridden(std::string(14, 'a') + "\x95\x5C", CodePage::Japanese, true),
              read(std::string(14, 'a') + stamp)},
-            {numbered(overridden("Plans\\", CodePage::Western, false)), read("Plans\\" + suffix)},
-            {numbered(document(u"abc\\", false)), read("abc\\" + suffix)},
+            {Numbered(overridden("Plans\\", CodePage::Western, false)), read("Plans\\" + suffix)},
+            {Numbered(document(u"abc\\", false)), read("abc\\" + suffix)},
+            {Numbered(overridden("abcdefghijklm\\", CodePage::Western, true)), read("abcdefghijklm\\" + stamp)},
             {overridden("x\\\x95\x5C", CodePage::Japanese, false), read("x\x95\x5C")},
             {document(u"abc\\\x7F", false), read("abc\\")},
-            {inBox(numbered(overridden("Plans\\", CodePage::Western, false))), read("Plans_" + suffix)},
-            {inBox(numbered(overridden(std::string(62, 'a') + "\\", CodePage::Western, false))),
+            {InBox(Numbered(overridden("Plans\\", CodePage::Western, false))), read("Plans_" + suffix)},
+            {InBox(Numbered(overridden(std::string(62, 'a') + "\\", CodePage::Western, false))),
              read(std::string(62, 'a') + "_" + suffix)},
-            {inBox(overridden(std::string(79, 'a') + "\\", CodePage::Western, false)),
+            {InBox(overridden(std::string(79, 'a') + "\\", CodePage::Western, false)),
              read(std::string(79, 'a') + "_")},
-            {inBox(numbered(enteredAndOverridden("\x95\x5C"))), read("\x95\x5C" + suffix)},
+            {InBox(Numbered(enteredAndOverridden("\x95\x5C"))), read("\x95\x5C" + suffix)},
             {onEarlyHost(overridden("Plans\\\x96", CodePage::Western, false)), read("Plans\\")},
             {onEarlyHost(overridden("Plans\\\x96", CodePage::Western, true)), read("Plans\\" + stamp)},
             {onEarlyHost(overridden("\x96", CodePage::Western, false)), read("No JobName")},
+            {onEarlyHost([](Job& j) {
+                 NamePlainly(j);
+                 j.host.documentName = u"\t";
+             }),
+             read("No JobName")},
+            {onEarlyHost(overridden("\x96", CodePage::Western, true)), read(stamp)},
+            {onEarlyHost(Numbered(overridden("\x96", CodePage::Western, false))), read(suffix)},
         });
 }
 
@@ -244,7 +238,21 @@ TEST(Framing, ShowsTheOwnerOnThePanel)
                     },
                     shown("Unknown")},
                    {[](Job& j) { j.module.wPanelUserSource = {}; }, shown("Report")},
+                   {[](Job& j) {
+                        j.module.wPanelUserSource = {};
+                        j.main.szJobNameOverride.Assign("Plans\\");
+                    },
+                    shown("Plans\\\\")},
                    {second("Zoë"), shown("Zoë")},
+                   // The device undoes escapes here as on the job lines, which this line may share the name with.
+                   {second("ops\\"), shown("ops\\\\")},
+                   {second("ops\\\\"), shown("ops\\\\")},
+                   {second("a\\b"), shown("a\\b")},
+                   {[](Job& j) {
+                        UseCodePage(j, CodePage::Japanese);
+                        j.machine.system.userName = u"山田表";
+                    },
+                    shown("\x8E\x52\x93\x63\x95\x5C\x5C")},
                    {second("山田"), ""},
                    {[&](Job& j) {
                         second("山田")(j);

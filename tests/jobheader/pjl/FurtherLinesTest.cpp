@@ -104,8 +104,18 @@ TEST(StatusReports, NameTheJobWhereTheDeviceFindsTheEndOfTheName)
              j.host.documentName = u"一覧表";
          },
          "\x88\xEA\x97\x97\x95\x5C\x5C"},
+        // The document's name is in ANSI, and is cut between its characters even where its bytes would do for UTF-8.
+        {[](Job& j) {
+             UseCodePage(j, CodePage::Japanese);
+             j.host.documentName = std::u16string(74, u'a') + u"ﾘｽﾄ表";
+         },
+         std::string(74, 'a') + "\xD8\xBD\xC4"},
+        {overridden(std::string(78, 'a') + "é"), std::string(78, 'a')},
         {overridden("Plans\\"), "Plans\\\\"},
         {overridden("Plans\\\""), "Plans\\\\"},
+        {overridden("\"" + std::string(77, 'a') + "\\"), std::string(77, 'a') + "\\\\"},
+        {[](Job& j) { j.host.documentName = u"\x7F" + std::u16string(77, u'a') + u"\\"; },
+         std::string(77, 'a') + "\\\\"},
         {overridden("\x95\x5C"), "\x95\x5C\x5C"},
         {overridden("x\\\x95\x5C"), "x\\\x95\x5C\x5C"},
         {overridden("a\\b"), "a\\b"},

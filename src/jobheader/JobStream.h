@@ -30,9 +30,10 @@ public:
     // Whole PJL lines around a text from outside, which is guarded here. An opening includes its quote.
     JobStream& QuotedLine(std::string_view opening, std::string_view text)
     {
-        return Write(opening).Write(Guard(text)).Write("\"").Write("\r\n");
+        return Write(opening).Write(WithEndEscaped(text)).Write("\"").Write("\r\n");
     }
 
+    // A comment's value ends in the semicolon behind its field, which no lone backslash can take from the quote.
     JobStream& CommentLine(std::string_view opening, std::string_view field)
     {
         return Write(opening).Write(Guard(field, ValuePlace::CommentField)).Write(";").Write("\"").Write("\r\n");

@@ -28,4 +28,19 @@ std::string Guard(std::string_view value, ValuePlace place)
     return safe;
 }
 
+bool EndsInLoneBackslash(std::string_view text)
+{
+    const size_t nLastOther = text.find_last_not_of('\\');
+    const size_t nEndingBackslashes = text.size() - (nLastOther == std::string_view::npos ? 0 : nLastOther + 1);
+    return nEndingBackslashes % 2 != 0;
+}
+
+std::string WithEndEscaped(std::string_view value, ValuePlace place)
+{
+    std::string sent = Guard(value, place);
+    if (EndsInLoneBackslash(sent))
+        sent += '\\';
+    return sent;
+}
+
 } // namespace dodezo

@@ -19,4 +19,13 @@ enum class ValuePlace {
 // are dropped; a clean value comes back unchanged. None of those bytes can be part of a multi-byte character.
 std::string Guard(std::string_view value, ValuePlace place = ValuePlace::Quoted);
 
+// Whether the text ends in an odd run of backslash bytes, whose last one has no byte of its own to escape.
+bool EndsInLoneBackslash(std::string_view text);
+
+// A value as it goes out in front of its closing quote: guarded, and with one more backslash where its bytes would end
+// in a lone one. A device that undoes escapes takes a lone backslash together with the byte after it, the closing
+// quote here, and would read the next line as part of the value. The backslashes inside the value stay as they are,
+// and a value that ends escaped already goes out unchanged.
+std::string WithEndEscaped(std::string_view value, ValuePlace place = ValuePlace::Quoted);
+
 } // namespace dodezo

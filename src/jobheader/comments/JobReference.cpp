@@ -1,5 +1,6 @@
 #include "jobheader/CPDLInit.h"
 
+#include "jobheader/TextGuard.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
@@ -59,7 +60,7 @@ void CPDLInit::SendPJL_SETKPJRI(CApiPDLHost* pHost)
 
     const platform::DateTime now = platform::Clock::Get().LocalTime();
     const std::string address = AddressPart(platform::FirstUsableAddress(m_pIpHelper->Addresses()), now);
-    Stream(pHost).Write("@PJL SET KPJRI=\"").Format("%s\"\r\n", Interleave(address, TimePart(now)));
+    Stream(pHost).Write("@PJL SET KPJRI=\"").Format("%s\"\r\n", WithEndEscaped(Interleave(address, TimePart(now))));
 }
 
 } // namespace dodezo

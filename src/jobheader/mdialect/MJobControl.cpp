@@ -33,21 +33,19 @@ constexpr Row<StorageMode, const char*> JobIdNames[] = {
     {StorageMode::Private, "JobId"},
 };
 
-std::string ValidName(std::string_view name, size_t nMostBytes)
-{
-    return ValidOrEmpty(CutTypedText(name, nMostBytes));
-}
-
 std::string ValidUserName(const JobRecords& job, const NameLimits& limits)
 {
-    return job.module.szUserName1.IsEmpty() ? NoUserName : ValidName(job.module.szUserName1.View(), limits.nUser);
+    const std::string_view typed = job.module.szUserName1.View();
+    return typed.empty() ? NoUserName : ValidOrEmpty(CutTypedText(typed, limits.nUser));
 }
 
+// A typed name is cut in the code page that it seems to be in, the document's in ANSI, into which it was converted.
 std::string ValidJobName(const JobRecords& job, const NameLimits& limits)
 {
     if (job.main.dwJobNameEntered.bOn)
-        return ValidName(job.main.EnteredJobName(), limits.nEnteredJobName);
-    return ValidName(ToMultiByte(job.DocumentName(), CodePage::Ansi), limits.nDocument);
+        return ValidOrEmpty(CutTypedText(job.main.EnteredJobName(), limits.nEnteredJobName));
+    const std::string document = ToMultiByte(job.DocumentName(), CodePage::Ansi);
+    return ValidOrEmpty(CutText(document, limits.nDocument, CodePage::Ansi));
 }
 
 std::string AccessCode(const JobRecords& job)

@@ -2,6 +2,7 @@
 
 #include "base/Table.h"
 #include "base/Trace.h"
+#include "jobheader/TextGuard.h"
 #include "jobheader/text/PjlText.h"
 #include "jobheader/user/UserName.h"
 #include "platform/System.h"
@@ -82,9 +83,10 @@ void CPDLInit::SendPJL_RDYMSG(CApiPDLHost* pHost)
     const JobRecords job(pHost);
     if (!ShowsReadyMessage(job.model) || !job.module.dwJobFlags.bReadyMessage)
         return;
-    const std::string owner = OwnerName(job);
+    // Decided on the bytes that go out: the backslash that their end may get cannot change the answer.
+    const std::string owner = Guard(OwnerName(job));
     if (job.model.Has(ModelCap::AnyReadyMessage) || HasOnlyShortUtf8Chars(owner))
-        Stream(pHost).QuotedLine(ReadyMessageOpening, WithEndEscaped(owner));
+        Stream(pHost).QuotedLine(ReadyMessageOpening, owner);
 }
 
 uint32_t CPDLInit::SendPJL_ENTERLANGUAGE(CApiPDLHost* pHost)

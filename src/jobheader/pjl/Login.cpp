@@ -65,7 +65,9 @@ void CPDLInit::SendPJL_SETTESV2(CApiPDLHost* pHost)
     const std::string password = PolicyPassword(job, client);
     JobStream stream = Stream(pHost);
     stream.Write(LoginIdKeyword).Write(EscapedValue(id));
-    stream.Write(LoginPasswordKeyword).Write(QuotedValue(password)); // devices take this one without escapes
+    // This line is defined with the password as it stands, not escaped as the ID beside it is; only a lone backslash at
+    // its end gets the escape that every quoted value gets.
+    stream.Write(LoginPasswordKeyword).Write(QuotedValue(password));
     if (job.module.bPolicyDialogOption)
         stream.Write("@PJL SET SITESERVERIP=").Write(QuotedValue(SiteServer(job.settings, m_nCodePage)));
 }

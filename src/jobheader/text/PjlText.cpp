@@ -27,14 +27,6 @@ std::string WithBackslashesDoubled(std::string_view text)
     return WithEscapes(text, "\\");
 }
 
-// An odd run of backslashes at the end leaves the last one without a byte of its own to escape.
-bool EndsInLoneBackslash(std::string_view text)
-{
-    const size_t nLastOther = text.find_last_not_of('\\');
-    const size_t nEndingBackslashes = text.size() - (nLastOther == std::string_view::npos ? 0 : nLastOther + 1);
-    return nEndingBackslashes % 2 != 0;
-}
-
 // The text as it goes out, after the rules that are still to come.
 std::string Outgoing(const EncodedName& name)
 {
@@ -118,14 +110,6 @@ std::string Sent(const EncodedName& name)
     return Guard(Joined(name));
 }
 
-std::string WithEndEscaped(std::string_view value)
-{
-    std::string sent = Guard(value);
-    if (EndsInLoneBackslash(sent))
-        sent += '\\';
-    return sent;
-}
-
 EncodedName TypedName(std::string_view text)
 {
     return {std::string(text), GuessCodePage(text), Escapes::AtTheEnd};
@@ -168,12 +152,12 @@ void KeepHead(EncodedName& name, std::string head, bool bRoomForEscape)
 
 std::string QuotedValue(std::string_view value)
 {
-    return Format("\"%s\"\r\n", Guard(value));
+    return Format("\"%s\"\r\n", WithEndEscaped(value));
 }
 
 std::string EscapedValue(std::string_view value)
 {
-    return Format("\"%s\"\r\n", Guard(CPDLInit::EscapePJLString(value), ValuePlace::Escaped));
+    return Format("\"%s\"\r\n", WithEndEscaped(CPDLInit::EscapePJLString(value), ValuePlace::Escaped));
 }
 
 } // namespace dodezo

@@ -26,11 +26,6 @@ EncodedName TypedName(std::string_view text);
 // character, and that is decided here, on the bytes that go out.
 std::string Sent(const EncodedName& name);
 
-// For a line that may carry the job name, and whose value a device reads with its escapes undone therefore: the value
-// less the bytes that would end it, and one more backslash where those end in an odd run of them. A job name, which
-// ends escaped already, stays as it is.
-std::string WithEndEscaped(std::string_view value);
-
 // The byte that Sent will add, if any, as the rules still to come leave the text: a cut must leave room for it.
 size_t EndEscapeLength(const EncodedName& name);
 
@@ -47,7 +42,8 @@ void KeepHead(EncodedName& name, std::string head, bool bRoomForEscape);
 // them: in the text's own code page, before the rules still to come.
 std::string Joined(const EncodedName& name);
 
-// The rest of a line behind its keyword: the guarded value in quotes, and the line end.
+// The rest of a line behind its keyword: the value in quotes, guarded and with its end escaped where it needs that, and
+// the line end. An escaped value has its quotes and backslashes escaped first.
 std::string QuotedValue(std::string_view value);
 std::string EscapedValue(std::string_view value);
 

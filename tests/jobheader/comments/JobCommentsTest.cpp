@@ -110,6 +110,10 @@ TEST(JobReference, InterleavesAddressAndTime)
     EXPECT_EQ(job.Reference(), "");
     ASSERT_TRUE(job.header->LoadIpHelper());
     EXPECT_EQ(job.Reference(), "@PJL SET KPJRI=\"27401v.90y1g0OK\"\r\n");
+
+    // 84 is "0\", whose backslash would take the closing quote for the byte that it escapes.
+    job.machine.network.addresses = {{192, 168, 1, 84}};
+    EXPECT_EQ(job.Reference(), "@PJL SET KPJRI=\"27401v.90y1g0O\\\\\"\r\n");
 }
 
 TEST(JobReference, OfAMachineWithoutAnAddressIsRandom)

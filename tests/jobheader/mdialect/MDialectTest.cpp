@@ -121,6 +121,24 @@ TEST(MDialect, CutsNamesBetweenCharacters)
     job.module.szUserName1.Assign("a \"quoted\" name");
     EXPECT_EQ(job.Sent(&CPDLInit::SendPJL_SETUSERNAMEJOBNAME),
               "@PJL SET USERNAME=\"\"\r\n@PJL SET JOBNAME=\"fifteen letters\"\r\n");
+
+    // The document's name is in ANSI, though its bytes may read as UTF-8 too: ﾄ表 is C4 95 5C.
+    const struct {
+        std::u16string document;
+        std::string shortName;
+        std::string storedName;
+    } documents[] = {
+        {u"aaaaaaaaaaaaaa\uFF84\u8868", "aaaaaaaaaaaaaa\xC4", "aaaaaaaaaaaaaa\xC4\x95\x5C\x5C"},
+        {std::u16string(27, u'a') + u"\uFF98\uFF7D\uFF84\u8868", std::string(16, 'a'),
+         std::string(27, 'a') + "\xD8\xBD\xC4"},
+    };
+    for (const auto& [document, shortName, storedName] : documents) {
+        job.host.documentName = document;
+        EXPECT_THAT(job.Sent(&CPDLInit::SendPJL_SETUSERNAMEJOBNAME),
+                    HasSubstr("@PJL SET JOBNAME=\"" + shortName + "\"\r\n"));
+        EXPECT_THAT(job.Sent(&CPDLInit::SendPJL_SETMJOBSTORAGE),
+                    HasSubstr("@PJL SET JOBNAME=\"" + storedName + "\"\r\n"));
+    }
 }
 
 TEST(MDialect, StoresJobs)

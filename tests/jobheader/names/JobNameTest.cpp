@@ -279,6 +279,14 @@ TEST(PjlText, EscapesAndScans)
     EXPECT_EQ(CPDLInit::EscapePJLString(R"(a"b\c)"), R"(a\"b\\c)");
     EXPECT_EQ(EscapedValue("\x95\x5C"), "\"\x95\x5C\x5C\"\r\n") << "the closing quote must not be escaped";
 
+    // Where a value sent as it is would end in a lone backslash, once the guard has dropped what would end it.
+    const std::pair<std::string_view, std::string_view> ends[] = {
+        {"ops\\", "ops\\\\"}, {"ops\\\\", "ops\\\\"}, {"a\\b", "a\\b"}, {"\x95\x5C", "\x95\x5C\x5C"},
+        {"a\\\x7F", "a\\\\"}, {"a\\\"", "a\\\\"},     {"", ""},
+    };
+    for (const auto& [value, sent] : ends)
+        EXPECT_EQ(QuotedValue(value), "\"" + std::string(sent) + "\"\r\n") << value;
+
     for (const std::string_view text : {"", "Zoë", "a\xC3", "\x80€", "\xFE€", "\xC3\xE2"})
         EXPECT_TRUE(CPDLInit::HasOnlyShortUtf8Chars(text)) << text;
     for (const std::string_view text : {"ë€", "a\xE2", "😀", "\xFD"})

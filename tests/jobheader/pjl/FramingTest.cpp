@@ -254,6 +254,8 @@ TEST(Framing, ShowsTheOwnerOnThePanel)
                     },
                     shown("\x8E\x52\x93\x63\x95\x5C\x5C")},
                    {second("山田"), ""},
+                   // What the panel cannot show is judged once the guard has dropped the control byte.
+                   {second("\xC3\x01\xC3\xE6\x97\xA5"), ""},
                    {[&](Job& j) {
                         second("山田")(j);
                         j.model.Set(ModelCap::AnyReadyMessage);

@@ -10,9 +10,8 @@ namespace dodezo::test {
 namespace {
 
 // The senders that only the headers of the other languages call, on a job that SendEverything has set up.
-void SendFurtherLines(Job& job, const std::string& text, const std::string& secret)
+void SendFurtherLines(Job& job, const std::string& text, const std::string& secret, const std::u16string& wide)
 {
-    const std::u16string wide = Widen(text);
     MainPrivateData& main = job.main;
     job.model.Set(ModelCap::AccountCode, false);
     job.module.bTesvLogin = main.dwLockKey.bOn = 1;
@@ -40,10 +39,10 @@ void SendFurtherLines(Job& job, const std::string& text, const std::string& secr
     job.header->SendPJL_SETUSERBOX(&job.host);
 }
 
-// Runs every sender that carries a text from outside the module, with each of that text's sources in turn.
-std::string SendEverything(Job& job, const std::string& text, const std::string& secret)
+// Runs every sender that carries a text from outside the module, with each of that text's sources in turn. The wide
+// sources get the text as it is in UTF-16.
+std::string SendEverything(Job& job, const std::string& text, const std::string& secret, const std::u16string& wide)
 {
-    const std::u16string wide = Widen(text);
     TestPolicyClient client(job.settings);
     ModulePrivateData& module = job.module;
 
@@ -73,9 +72,10 @@ std::string SendEverything(Job& job, const std::string& text, const std::string&
     module.szShortLoginPassword.Assign(secret);
 
     const auto sendAll = [&] {
-        for (const auto sender : {&CPDLInit::SendPJL_JOBNAME, &CPDLInit::SendPJL_DOMAINNAME, &CPDLInit::SendPJL_RDYMSG,
-                                  &CPDLInit::SendPJL_SETHOLD, &CPDLInit::SendPJL_SETKJOBMANAGERCODE,
-                                  &CPDLInit::SendJobFinishNotice, &CPDLInit::SendPJL_SETLOGIN, &CPDLInit::SendPJL_EOJ})
+        for (const auto sender : {&CPDLInit::SendPJL_JOBNAME, &CPDLInit::SendJobName, &CPDLInit::SendPJL_DOMAINNAME,
+                                  &CPDLInit::SendPJL_RDYMSG, &CPDLInit::SendPJL_SETHOLD,
+                                  &CPDLInit::SendPJL_SETKJOBMANAGERCODE, &CPDLInit::SendJobFinishNotice,
+                                  &CPDLInit::SendPJL_SETLOGIN, &CPDLInit::SendUserNameUtf8, &CPDLInit::SendPJL_EOJ})
             std::invoke(sender, *job.header, &job.host);
         module.bTesvLogin = 1;
         job.header->SendPJL_SETTESV2(&job.host);
@@ -93,8 +93,13 @@ std::string SendEverything(Job& job, const std::string& text, const std::string&
         SetUserValue(job, pszName, TextValue(secret));
     SetUserValue(job, u"QvUserLoginPassClient", CCodeScrambler().Scramble(secret, 130).value());
     sendAll();
-    SendFurtherLines(job, text, secret);
+    SendFurtherLines(job, text, secret, wide);
     return job.host.TakeStream();
+}
+
+std::string SendEverything(Job& job, const std::string& text, const std::string& secret)
+{
+    return SendEverything(job, text, secret, Widen(text));
 }
 
 // The stream with every well-formed value taken out.
@@ -120,6 +125,37 @@ TEST(OutsideText, CannotAddOrEndACommand)
     EXPECT_THAT(commands, testing::Not(testing::HasSubstr("\"")));
     for (const char* pszAttack : {"\"\r\n@PJL RESET\r\n", "\n@PJL X", "\033%-12345X", "a\" B=\"", "a\\\r\"b"})
         EXPECT_EQ(commandsWith(pszAttack), commands) << pszAttack;
+}
+
+// Read as a device reads them, with their escapes undone, the values of all these lines end at their own closing
+// quotes, which a device would otherwise take for an escaped byte behind a lone backslash at their end: the backslash
+// itself, or the second byte of a double-byte character.
+TEST(OutsideText, EndsEveryQuotedValueWhereADeviceLooks)
+{
+    struct Row {
+        uint32_t nCodePage;
+        std::string text;
+        std::u16string wide;
+    };
+    const Row rows[] = {
+        {CodePage::Western, "ops\\", u"ops\\"},
+        {CodePage::Western, "ops\\\\", u"ops\\\\"},
+        {CodePage::Western, "a\\b\\\\\\", u"a\\b\\\\\\"},
+        {CodePage::Japanese, "ops\\", u"ops\\"},
+        {CodePage::Japanese, "\x95\x5C", u"\u8868"},
+        {CodePage::Japanese, "\x88\xEA\x97\x97\x95\x5C", u"\u4E00\u89A7\u8868"},
+        {CodePage::Japanese, "\x83\x41\x83\x8B\x83\x74\x83\x48\x83\x93\x83\x5C",
+         u"\u30A2\u30EB\u30D5\u30A9\u30F3\u30BD"},
+    };
+    for (const bool bUtf8Names : {false, true}) {
+        for (const Row& row : rows) {
+            Job job(PdlId::Pdf, row.nCodePage);
+            job.model.Set(ModelCap::Utf8Names, bUtf8Names);
+            const std::string stream = SendEverything(job, row.text, row.text, row.wide);
+            EXPECT_THAT(AsADeviceReadsIt(stream), testing::Not(testing::Contains("no end of the value")))
+                << HexEncode(AsBytes(row.text)) << (bUtf8Names ? " on a device of UTF-8 names" : "");
+        }
+    }
 }
 
 TEST(OutsideText, NoSecretReachesTheTrace)

@@ -157,7 +157,8 @@ std::string QuotedValue(std::string_view value)
 
 std::string EscapedValue(std::string_view value)
 {
-    return Format("\"%s\"\r\n", WithEndEscaped(CPDLInit::EscapePJLString(value), ValuePlace::Escaped));
+    // Each backslash is doubled already, so the value ends in an even run of them.
+    return Format("\"%s\"\r\n", Guard(CPDLInit::EscapePJLString(value), ValuePlace::Escaped));
 }
 
 } // namespace dodezo

@@ -43,7 +43,7 @@ void KeepHead(EncodedName& name, std::string head, bool bRoomForEscape);
 std::string Joined(const EncodedName& name);
 
 // The rest of a line behind its keyword: the value in quotes, guarded and with its end escaped where it needs that, and
-// the line end. An escaped value has its quotes and backslashes escaped first.
+// the line end. An escaped value has all of its quotes and backslashes escaped.
 std::string QuotedValue(std::string_view value);
 std::string EscapedValue(std::string_view value);
 

@@ -164,6 +164,14 @@ TEST(Framing, GivesTheDeviceTheNameThatWasTypedOrCut)
              read("No JobName")},
             {onEarlyHost(overridden("\x96", CodePage::Western, true)), read(stamp)},
             {onEarlyHost(Numbered(overridden("\x96", CodePage::Western, false))), read(suffix)},
+            {[](Job& j) {
+                 j.host.documentName = u"Report";
+                 j.main.wPdlId = static_cast<uint16_t>(PdlId::Pdf);
+                 j.module.wPdfOutput.bSaveToFile = j.module.dwSaveOptions.bAutoSave = 1;
+                 j.module.dwSaveOptions.fileName = FileNameChoice::DateAndTime;
+                 j.module.szDateStamp.Assign("_010203_04050600\\"); // only a broken record holds that
+             },
+             read("Report_010203_04050600\\")},
         });
 }
 

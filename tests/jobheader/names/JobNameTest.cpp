@@ -78,6 +78,11 @@ TEST(JobName, IsReworkedStepByStep)
                     {Document(u"Microsoft Word - Budget"), "Microsoft Word - Budget"},
                     {stripped(u"1 Microsoft Word - Budget"), "Budget"},
                     {stripped(u"Microsoft Excel - Budget"), "Microsoft Excel - Budget"},
+                    {[&](Job& j) {
+                         stripped(u"Microsoft Word - " + std::u16string(250, u'a'))(j);
+                         j.machine.system.version.bNtFamily = false;
+                     },
+                     std::string(239, 'a')},
                     {Override("a\\b\"c"), "a\\bc"},
                     {Entered(Times(86, "山")), Times(85, "山")},
                     {[](Job& j) {
@@ -178,6 +183,9 @@ TEST(JobName, IsUtf8MeasuredInAnsiBytesOnAJapaneseSystem)
             {Document(u"山\""), Stamp},
             {Override(Times(20, "山")), Times(8, "山") + Stamp},
             {Override(Times(20, "\x95\x5C")), Times(7, "\x95\x5C") + "\\" + Stamp},
+            // Bytes that would pass for UTF-8 in part only: ﾃｽﾄ印刷の予定表です.
+            {Override("\xC3\xBD\xC4\x88\xF3\x8D\xFC\x82\xCC\x97\x5C\x92\xE8\x95\x5C\x82\xC5\x82\xB7"),
+             "\xC3\xBD\xC4\x88\xF3\x8D\xFC\x82\xCC\x97\x5C\x92\xE8" + Stamp},
             {Plain(Document(std::u16string(300, u'山'))), Times(80, "山")},
             {Plain(InBox(Document(u"表\\ポ|"))), "表_ポ_"},
             {Plain(Numbered(Document(u"a" + std::u16string(40, u'山')))), "a" + Times(30, "山") + "-141503-240615-001"},
@@ -185,6 +193,7 @@ TEST(JobName, IsUtf8MeasuredInAnsiBytesOnAJapaneseSystem)
             {Numbered(Document(u"表")), "表-141503-24061" + Stamp},
             {Plain(Numbered(Document(u"表\\"))), "表\\\\-141503-240615-001"},
             {Plain(InBox(Document(std::u16string(39, u'あ') + u"表"))), Times(39, "あ") + "表"},
+            {Plain(InBox(Document(std::u16string(41, u'山')))), Times(40, "山")},
             {Plain(InBox(Document(std::u16string(79, u'a') + u"\\"))), std::string(79, 'a') + "_"},
             {Plain(InBox(Override(std::string(79, 'a') + "\\"))), std::string(79, 'a') + "_"},
             {Document(u"abcdefghijklmn\\"), "abcdefghijklmn" + Stamp},

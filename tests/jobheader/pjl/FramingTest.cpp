@@ -40,6 +40,13 @@ TEST(Framing, OpensAndClosesAJobUnderOneName)
                  j.host.documentName = u"Café";
              },
              named("Caf\xC3\xA9") + clearPanel},
+            // An early system gives the document's name in ANSI, a byte for each unit.
+            {[&](Job& j) {
+                 utf8Device(j);
+                 j.machine.system.version.bNtFamily = false;
+                 j.host.documentName = u"CAF\xC9\x99 Speisekarte";
+             },
+             named("CAF\xC3\x89\xE2\x84\xA2 Speisekarte") + clearPanel},
             {[&](Job& j) {
                  utf8Device(j);
                  j.main.szJobNameOverride.Assign("Caf\xE9");
@@ -136,6 +143,7 @@ TEST(Framing, GivesTheDeviceTheNameThatWasTypedOrCut)
             {document(u"abc\\", false), read("abc\\")},
             {document(u"abc\\", true), read("abc\\" + stamp)},
             {overridden("a\\b", CodePage::Western, true), read("ab" + stamp)},
+            {overridden("Budget \"Q3\" final", CodePage::Western, true), read("Budget Q3 final" + stamp)},
             {overridden("Plans\\\\", CodePage::Western, true), read("Plans\\" + stamp)},
             {overridden("abcdefghijklmn\\", CodePage::Western, true), read("abcdefghijklmn\\" + stamp)},
             {overridden("abcdefghijklmno\\", CodePage::Western, true), read("abcdefghijklmno" + stamp)},
@@ -251,6 +259,12 @@ TEST(Framing, ShowsTheOwnerOnThePanel)
                         j.main.szJobNameOverride.Assign("Plans\\");
                     },
                     shown("Plans\\\\")},
+                   {[](Job& j) {
+                        j.module.wPanelUserSource = {};
+                        j.model.Set(ModelCap::Utf8Names);
+                        j.main.szJobNameOverride.Assign("CAF\xC9");
+                    },
+                    shown("CAF\xC9")},
                    {second("Zoë"), shown("Zoë")},
                    // The device undoes escapes here as on the job lines, which this line may share the name with.
                    {second("ops\\"), shown("ops\\\\")},

@@ -110,6 +110,20 @@ TEST(StatusReports, NameTheJobWhereTheDeviceFindsTheEndOfTheName)
              j.host.documentName = std::u16string(74, u'a') + u"ﾘｽﾄ表";
          },
          std::string(74, 'a') + "\xD8\xBD\xC4"},
+        {[](Job& j) {
+             UseCodePage(j, CodePage::Japanese);
+             j.host.documentName =
+                 u"２０２４年度　第３四半期　営業本部　東日本地区　担当者別　売上実績一覧表（最終版）";
+         },
+         ToMultiByte(u"２０２４年度　第３四半期　営業本部　東日本地区　担当者別　売上実績一覧表（最終",
+                     CodePage::Japanese)},
+        {[](Job& j) { j.host.documentName = u"Minutes \"draft\""; }, ""},
+        // An entered name is cut as it was typed, here in UTF-8.
+        {[](Job& j) {
+             j.main.dwJobNameEntered.bOn = 1;
+             j.main.szLongJobName.Assign(std::string(78, 'a') + "é");
+         },
+         std::string(78, 'a')},
         {overridden(std::string(78, 'a') + "é"), std::string(78, 'a')},
         {overridden("Plans\\"), "Plans\\\\"},
         {overridden("Plans\\\""), "Plans\\\\"},

@@ -10,6 +10,15 @@ stop_wine() {
     wineserver -w
 }
 
+# Wine links the Windows user's own folders, as Documents, to HOME when it makes the prefix. They lead to the folder
+# given instead, the tests' HOME, so that what lands in them is seen there and never reaches the user's own.
+link_user_folders() {
+    local link
+    while IFS= read -r -d '' link; do
+        ln -sfn "$1" "$link"
+    done < <(find "$WINEPREFIX/drive_c/users" -mindepth 2 -maxdepth 2 -type l -print0)
+}
+
 # Leaves Wine running until stop_wine, which makes a program start in 0.05 s in place of 1.6 s. Wine's own programs
 # start as the tests' do, through scripts/wine-run.
 start_wine() {

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,7 +94,8 @@ public:
 private:
     [[nodiscard]] std::u16string RealPath(platform::Hive hive, const std::u16string& path) const;
 
-    ScratchFolder m_folder; // its name is the scratch key's too
+    ScratchFolder m_folder;                    // its name is the scratch key's too
+    std::optional<std::string> m_replacedRoot; // where the registry is a folder: the one in use before, if any
     Replacement m_installed{*this};
 };
 

@@ -35,9 +35,9 @@ bool EndsInLoneBackslash(std::string_view text)
     return nEndingBackslashes % 2 != 0;
 }
 
-std::string WithEndEscaped(std::string_view value, ValuePlace place)
+std::string WithEndEscaped(std::string_view value)
 {
-    std::string sent = Guard(value, place);
+    std::string sent = Guard(value);
     if (EndsInLoneBackslash(sent))
         sent += '\\';
     return sent;

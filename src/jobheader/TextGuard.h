@@ -26,6 +26,6 @@ bool EndsInLoneBackslash(std::string_view text);
 // in a lone one. A device that undoes escapes takes a lone backslash together with the byte after it, the closing
 // quote here, and would read the next line as part of the value. The backslashes inside the value stay as they are,
 // and a value that ends escaped already goes out unchanged.
-std::string WithEndEscaped(std::string_view value, ValuePlace place = ValuePlace::Quoted);
+std::string WithEndEscaped(std::string_view value);
 
 } // namespace dodezo

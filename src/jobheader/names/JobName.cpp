@@ -60,7 +60,7 @@ EncodedName SourceName(const JobRecords& job)
         return TypedName(job.main.EnteredJobName());
     const std::u16string_view document = job.DocumentName();
     if (!platform::System::Get().Version().bNtFamily)
-        return {StoredText(AsBytes(Narrow(document))), CodePage::Ansi};
+        return {EarlySystemText(document), CodePage::Ansi};
     // In UTF-8 where the name holds a character beyond ASCII; any other has the same bytes in ANSI.
     const std::u16string_view shortened = ShortDocumentName(document);
     std::string utf8 = ToUtf8(shortened);

@@ -51,7 +51,7 @@ EncodedName NameOfJob(const JobRecords& job)
     const std::u16string_view document = job.DocumentName();
     std::string ansi = platform::System::Get().Version().bNtFamily
                            ? std::string(CutText(ToMultiByte(document, CodePage::Ansi), MostBytes, CodePage::Ansi))
-                           : Narrow(document);
+                           : EarlySystemText(document);
     return {std::move(ansi), CodePage::Ansi, Escapes::AtTheEnd};
 }
 

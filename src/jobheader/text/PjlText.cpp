@@ -100,6 +100,11 @@ std::string ValidOrEmpty(std::string_view text)
     return CPDLInit::ValidatePJLString(text) ? std::string(text) : std::string();
 }
 
+std::string EarlySystemText(std::u16string_view text)
+{
+    return StoredText(AsBytes(Narrow(text)));
+}
+
 std::string_view CutTypedText(std::string_view text, size_t nMostBytes)
 {
     return CutText(text, nMostBytes, GuessCodePage(text));

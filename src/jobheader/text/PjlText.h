@@ -12,6 +12,10 @@ struct EncodedName;
 // The text itself if it may stand between quotes, else an empty one.
 std::string ValidOrEmpty(std::string_view text);
 
+// A text as a system outside the NT family hands it over: the low byte of each unit, in a buffer that a unit such as
+// 一 (U+4E00), whose low byte is 0, ends.
+std::string EarlySystemText(std::u16string_view text);
+
 // Cuts, between characters, a text that may be in ANSI or in UTF-8, as those that the user types are.
 std::string_view CutTypedText(std::string_view text, size_t nMostBytes);
 

@@ -1,3 +1,4 @@
+#include "jobheader/SenderCases.h"
 #include "jobheader/finishing/FinishingJob.h"
 
 namespace dodezo::test {
@@ -139,6 +140,78 @@ TEST(MDialect, CutsNamesBetweenCharacters)
         EXPECT_THAT(job.Sent(&CPDLInit::SendPJL_SETMJOBSTORAGE),
                     HasSubstr("@PJL SET JOBNAME=\"" + storedName + "\"\r\n"));
     }
+}
+
+// ﾃｽﾄ印刷の予定表です in Shift-JIS, whose bytes are no UTF-8, though they would cut as UTF-8 after the first
+// byte of で.
+const std::string ShiftJisSchedule = "\xC3\xBD\xC4\x88\xF3\x8D\xFC\x82\xCC\x97\x5C\x92\xE8\x95\x5C\x82\xC5\x82\xB7";
+
+JobSetUp TypedUserName(const std::string& name, uint32_t nCodePage = CodePage::Western)
+{
+    return [=](Job& j) {
+        UseCodePage(j, nCodePage);
+        j.module.szUserName1.Assign(name);
+    };
+}
+
+JobSetUp EnteredJobName(const std::string& name, uint32_t nCodePage = CodePage::Western)
+{
+    return [=](Job& j) {
+        UseCodePage(j, nCodePage);
+        j.main.dwJobNameEntered.bOn = 1;
+        j.main.szLongJobName.Assign(name);
+    };
+}
+
+// What was typed is cut between the characters of the code page that its bytes seem to be in: アルフォンソ in UTF-8
+// keeps five characters, and the Shift-JIS text keeps 表, whose second byte gets its escape.
+TEST(MDialect, CutsTheShortNamesAsTheyWereTyped)
+{
+    const auto lines = [](const std::string& user, const std::string& job) {
+        return "@PJL SET USERNAME=\"" + user + "\"\r\n@PJL SET JOBNAME=\"" + job + "\"\r\n";
+    };
+    const std::string alfonso = "アルフォンソ";
+    const std::string cutSchedule = "\xC3\xBD\xC4\x88\xF3\x8D\xFC\x82\xCC\x97\x5C\x92\xE8\x95\x5C\x5C";
+    ExpectSent(&CPDLInit::SendPJL_SETUSERNAMEJOBNAME, [](Job& j) { j.host.documentName = u"Report"; },
+               {
+                   {TypedUserName(alfonso), lines("アルフォン", "Report")},
+                   {TypedUserName(ShiftJisSchedule, CodePage::Japanese), lines(cutSchedule, "Report")},
+                   {EnteredJobName(alfonso), lines("No UserName", "アルフォン")},
+                   {EnteredJobName(ShiftJisSchedule, CodePage::Japanese), lines("No UserName", cutSchedule)},
+                   {EnteredJobName("Quarterly report 2024 final"), lines("No UserName", "Quarterly report")},
+                   {[](Job& j) { j.host.documentName = u"Minutes \"draft\""; }, lines("No UserName", "")},
+               });
+}
+
+// The stored job's name: the entered one as it was stored, up to 80 bytes, and on a device that takes UTF-8 names
+// the document's in UTF-8, as much of it as the earliest hosts' filter leaves.
+TEST(MDialect, StoresTheJobUnderItsName)
+{
+    const auto utf8Device = [](const JobSetUp& setUp) {
+        return [=](Job& j) {
+            setUp(j);
+            j.model.Set(ModelCap::Utf8Names);
+        };
+    };
+    const auto document = [](const std::u16string& name) { return [=](Job& j) { j.host.documentName = name; }; };
+    const auto onEarlyHost = [](Job& j) { j.settings.dwEnvironmentCode = AnsiEnvironment; };
+    ExpectAnswers<std::string>(
+        [](Job& job) {
+            const std::string lines = job.Sent(&CPDLInit::SendPJL_SETMJOBSTORAGE);
+            const size_t start = lines.find("@PJL SET JOBNAME=");
+            return lines.substr(start, lines.find("\r\n", start) + 2 - start);
+        },
+        {},
+        {
+            {EnteredJobName(std::string(200, 'a')), "@PJL SET JOBNAME=\"" + std::string(80, 'a') + "\"\r\n"},
+            {utf8Device(EnteredJobName("Caf\xE9 menu")), "@PJL SET JOBNAME=\"Caf\xE9 menu\"\r\n"},
+            {utf8Device(document(u"Preis 5 €")), "@PJL SET JOBNAME=\"Preis 5 \xE2\x82\xAC\"\r\n"},
+            {utf8Device([&](Job& j) {
+                 document(u"Preis 5 €")(j);
+                 onEarlyHost(j);
+             }),
+             "@PJL SET JOBNAME=\"Preis 5 \xAC\"\r\n"},
+        });
 }
 
 TEST(MDialect, StoresJobs)

@@ -75,6 +75,11 @@ TEST(JobName, IsReworkedStepByStep)
                          j.host.documentName = u"Zoë";
                      },
                      "Zo\xEB"},
+                    {[](Job& j) {
+                         j.machine.system.version.bNtFamily = false;
+                         j.host.documentName = u"ab一c";
+                     },
+                     "ab"},
                     {Document(u"Microsoft Word - Budget"), "Microsoft Word - Budget"},
                     {stripped(u"1 Microsoft Word - Budget"), "Budget"},
                     {stripped(u"Microsoft Excel - Budget"), "Microsoft Excel - Budget"},
@@ -83,6 +88,12 @@ TEST(JobName, IsReworkedStepByStep)
                          j.machine.system.version.bNtFamily = false;
                      },
                      std::string(239, 'a')},
+                    // The doubling ends at the first backslash that does not fit, and takes nothing after it.
+                    {[&](Job& j) {
+                         stripped(u"Microsoft Word - " + std::u16string(238, u'a') + u"\\b")(j);
+                         j.machine.system.version.bNtFamily = false;
+                     },
+                     std::string(238, 'a')},
                     {Override("a\\b\"c"), "a\\bc"},
                     {Entered(Times(86, "山")), Times(85, "山")},
                     {[](Job& j) {
@@ -113,6 +124,7 @@ TEST(JobName, IsShortenedBetweenCharacters)
                         {[](Job& j) { j.model.wJobNameSize = 4; }, "Repo" + Stamp},
                         {Document(u"0123456789abcdéfg"), "0123456789abcdé" + Stamp},
                         {Document(u"a山山山山山山"), "a山山山山山" + Stamp},
+                        {Document(u"Summer party 🎉 plan"), "Summer party 🎉" + Stamp},
                         {Document(u"\n"), Stamp},
                         {[](Job& j) {
                              Entered(Times(20, "é"))(j);
@@ -192,6 +204,8 @@ TEST(JobName, IsUtf8MeasuredInAnsiBytesOnAJapaneseSystem)
             {Plain(Numbered(Document(u"表"))), "表-141503-240615-001"},
             {Numbered(Document(u"表")), "表-141503-24061" + Stamp},
             {Plain(Numbered(Document(u"表\\"))), "表\\\\-141503-240615-001"},
+            // 表 ends in a backslash byte in ANSI only, so it needs no escape and fits the 63 bytes before the suffix.
+            {Plain(Numbered(Document(std::u16string(30, u'山') + u"a表"))), Times(30, "山") + "a表-141503-240615-001"},
             {Plain(InBox(Document(std::u16string(39, u'あ') + u"表"))), Times(39, "あ") + "表"},
             {Plain(InBox(Document(std::u16string(41, u'山')))), Times(40, "山")},
             {Plain(InBox(Document(std::u16string(79, u'a') + u"\\"))), std::string(79, 'a') + "_"},
@@ -232,6 +246,11 @@ TEST(JobName, IsStampedAsTheLanguageOrTheSavedFileHasIt)
                     {saved(FileNameChoice::DateAndTime, true), "Report_010203_040506007"},
                     {saved(FileNameChoice::DateAndTime, false), "Report" + Stamp},
                     {saved(FileNameChoice::Replace, true), "Report" + Stamp},
+                    {[&](Job& j) {
+                         saved(FileNameChoice::DateAndTime, true)(j);
+                         j.module.wPdfOutput.bSaveToFile = 0;
+                     },
+                     "Report" + Stamp},
                 });
 }
 

@@ -117,6 +117,8 @@ TEST(EarlierLogin, SendsTheFirstIdThatThereIs)
     SetUserValue(job, u"QvTesvIDClient", Bytes(4000, 'i'));
     EXPECT_EQ(job.Sent(&CPDLInit::SendPJL_SETTESV), line(std::string(321, 'i')));
     EXPECT_EQ(job.Sent(&CPDLInit::SendPJL_SETTESV), line("client"));
+    job.module.wszTesvClientName.Assign(u"a\\b");
+    EXPECT_EQ(job.Sent(&CPDLInit::SendPJL_SETTESV), line("a\\b")) << "the ID goes as it is, unescaped";
 
     job.module.bUserLogin = 1;
     job.module.szShortLoginName.Assign("login");

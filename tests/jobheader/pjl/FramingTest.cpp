@@ -307,6 +307,17 @@ TEST(Framing, TakesTheUserNameFromTheFirstSourceThatHasOne)
                         SetLogonName(j, u"logon");
                     },
                     line("logon")},
+                   // The name is read into 31 bytes, its end among them.
+                   {[&](Job& j) {
+                        logon(j);
+                        SetLogonName(j, u"alexandra.lindqvist@contoso.se");
+                    },
+                    line("alexandra.lindqvist@contoso.se")},
+                   {[&](Job& j) {
+                        logon(j);
+                        SetLogonName(j, u"alexandra.lindqvist@contoso.com");
+                    },
+                    line("")},
                    {[&](Job& j) {
                         logon(j);
                         j.module.szUserName1.Assign("Zo\xEB");

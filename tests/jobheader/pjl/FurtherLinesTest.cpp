@@ -95,10 +95,19 @@ TEST(StatusReports, NameTheJobWhereTheDeviceFindsTheEndOfTheName)
             j.main.szJobNameOverride.Assign(name);
         };
     };
+    const auto early = [](const std::u16string& document) {
+        return [=](Job& j) {
+            j.machine.system.version.bNtFamily = false;
+            j.host.documentName = document;
+        };
+    };
     const struct {
         JobSetUp setUp;
         std::string value;
     } cases[] = {
+        // An early system hands the name over a byte for each unit, in a text that the 0 of 一 ends.
+        {early(u"ab一c"), "ab"},
+        {early(u"Preis 5 €"), "Preis 5 \xAC"},
         {[](Job& j) {
              UseCodePage(j, CodePage::Japanese);
              j.host.documentName = u"一覧表";
@@ -164,6 +173,20 @@ TEST(StatusReports, ReadNoTextBeyondItsField)
 
     job.main.szOperatorMessage.units[31] = '\x80';
     EXPECT_EQ(job.Sent(&CPDLInit::SendPJL_OPMSG), "");
+}
+
+// A panel shows ASCII and the half-width katakana, the bytes A0 to DF, among which the Western code page has its
+// no-break space. A message with any other byte is not sent at all.
+TEST(Remarks, ShowTheOperatorOnlyWhatAPanelCanShow)
+{
+    const std::pair<std::string, bool> messages[] = {
+        {"Rapport\xA0:", true}, {"\xB1\xDF", true}, {"Rapport\x9F:", false}, {"\xE0", false}, {"", false}};
+    for (const auto& [message, bSent] : messages) {
+        Job job;
+        job.main.szOperatorMessage.Assign(message);
+        EXPECT_EQ(job.Sent(&CPDLInit::SendPJL_OPMSG), bSent ? "@PJL OPMSG DISPLAY=\"" + message + "\"\r\n" : "")
+            << message;
+    }
 }
 
 TEST(Remarks, NameTheProgramInUtf8WhereTheDeviceTakesThat)

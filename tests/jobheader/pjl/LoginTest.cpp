@@ -60,6 +60,18 @@ TEST(Accounting, TakesTheIdFromTheStoreInUse)
                         SetUserValue(j, u"QvJobAccountClient", TextValue("a\\34567890123456789"));
                     },
                     account("a\\3456789012345")},
+                   // What the user typed is cut between the characters of the code page that it seems to be in.
+                   {[](Job& j) {
+                        UseRegistry(j);
+                        SetUserValue(j, u"QvJobAccountClient", TextValue(std::string(14, 'a') + "é"));
+                    },
+                    account(std::string(14, 'a'))},
+                   {[](Job& j) {
+                        UseCodePage(j, CodePage::Japanese);
+                        UseRegistry(j);
+                        SetUserValue(j, u"QvJobAccountClient", TextValue(std::string(14, 'a') + "\x95\x5C"));
+                    },
+                    account(std::string(14, 'a'))},
                    {PrintFromBrowser, account("host")},
                    {[&](Job& j) {
                         PrintFromBrowser(j);
